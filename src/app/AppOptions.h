@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace numbleap {
+
+// What the command line asked of a run of the game.
+struct AppOptions {
+    std::string dataDir;   // empty: the platform's per-user data directory
+    std::string assetsDir; // empty: assets/ beside the executable
+    std::optional<std::uint64_t> seed;
+    bool headless = false;
+    int frames = 0; // 0: run until the player quits
+    std::string scriptFile;
+    std::string screenshotDir;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    bool gallery = false;
+};
+
+} // namespace numbleap
