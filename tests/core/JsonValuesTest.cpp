@@ -1,0 +1,80 @@
+#include "core/JsonValues.h"
+
+#include <gtest/gtest.h>
+
+namespace numbleap {
+namespace {
+
+TEST(JsonValues, NumberTextDropsWholeFractionsAndKeepsSixDecimals) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {3.0, "3"},
+        {-4.0, "-4"},
+        {0.0, "0"},
+        {-0.0, "0"},
+        {1.0 / 3.0, "0.333333"},
+        {2.0 / 3.0, "0.666667"},
+        {75.34, "75.34"},
+        {-2.5, "-2.5"},
+        {1e-7, "0"},
+        {-1e-7, "0"},
+        {1000000000000.0, "1000000000000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(numberText(c.value), c.text) << c.value;
+    }
+}
+
+TEST(JsonValues, ValueTextOfEveryKind) {
+    EXPECT_EQ(valueText(Json(12)), "12");
+    EXPECT_EQ(valueText(Json(12.0)), "12");
+    EXPECT_EQ(valueText(Json("+")), "+");
+    EXPECT_EQ(valueText(Json(true)), "true");
+    EXPECT_EQ(valueText(Json()), "");
+}
+
+TEST(JsonValues, WholeValueOfTexts) {
+    const struct {
+        const char* text;
+        std::int64_t value;
+    } cases[] = {
+        {"12", 12}, {"-12", -12}, {"12.9", 12}, {"-0.5", 0}, {"abc", 0},
+        {"", 0},    {"+7", 7},    {"3a4", 34},  {".5", 0},   {"99999999999999999999999", INT64_MAX},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(wholeValue(c.text), c.value) << c.text;
+    }
+}
+
+TEST(JsonValues, WholeAndRealOfValuesFromFiles) {
+    EXPECT_EQ(wholeOf(Json(3.0)), 3);
+    EXPECT_EQ(wholeOf(Json(-3.7)), -3);
+    EXPECT_EQ(wholeOf(Json("5")), 5);
+    EXPECT_EQ(wholeOf(Json(1e30)), INT64_MAX);
+    EXPECT_EQ(wholeOf(Json()), 0);
+    EXPECT_DOUBLE_EQ(realOf(Json("2.25")), 2.25);
+    EXPECT_DOUBLE_EQ(realOf(Json("x")), 0.0);
+    EXPECT_DOUBLE_EQ(realOf(Json(4)), 4.0);
+}
+
+TEST(JsonValues, SameValueComparesNumbersByValue) {
+    EXPECT_TRUE(sameValue(Json(5), Json(5.0)));
+    EXPECT_TRUE(sameValue(Json(5u), Json(5)));
+    EXPECT_FALSE(sameValue(Json(5), Json(5.5)));
+    EXPECT_FALSE(sameValue(Json(5), Json("5")));
+    EXPECT_TRUE(sameValue(Json("a"), Json("a")));
+}
+
+TEST(JsonValues, WholeNumberTexts) {
+    for (const char* yes : {"3", "-10", "+0", "007"}) {
+        EXPECT_TRUE(isWholeNumberText(yes)) << yes;
+    }
+    for (const char* no : {"", "-", "+", "1.5", "a1", "1 ", "--1"}) {
+        EXPECT_FALSE(isWholeNumberText(no)) << no;
+    }
+}
+
+} // namespace
+} // namespace numbleap
