@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/Signal.h"
+#include "core/JsonValues.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace numbleap {
+
+// Reads and writes the game's JSON files. Every file is one line of compact JSON and a newline;
+// every write is atomic, so a crash leaves the old or the new content. A file that cannot be
+// understood is renamed aside (<name>.corrupt) and its reader goes on with defaults.
+class Database {
+public:
+    // The named files that go through readObj, readArr and write.
+    struct FileNames {
+        std::string_view PROFILES = "profiles";
+        std::string_view SAVEGAME = "savegame";
+    };
+    static constexpr FileNames FILES{};
+
+    explicit Database(std::filesystem::path dataDirectory);
+
+    // The parsed value of any kind at a full path, or defaultVal when the file is empty or
+    // missing (a missing file is created empty). Text that is not JSON is set aside.
+    Json readJsonFile(const std::filesystem::path& fileName, const Json& defaultVal = nullptr);
+    // Replaces the file at a full path with data; false (and one console line) when the disk
+    // refused, in which case the old file is left as it was.
+    bool writeJsonFile(const std::filesystem::path& fileName, const Json& data);
+
+    // The named file fileName.json of the data directory as a dictionary normalised flat
+    // against shape; anything but a dictionary is set aside and gives the shape's defaults.
+    Json readObj(std::string_view fileName, const Json& shape);
+    // The named file as a list of dictionaries, each normalised flat against shape; anything
+    // but a list of dictionaries is set aside and gives an empty list.
+    Json readArr(std::string_view fileName, const Json& shape);
+    bool write(std::string_view fileName, const Json& data);
+
+    const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
+    std::filesystem::path namedFilePath(std::string_view fileName) const;
+
+    // Published with the path of a damaged file once it has been renamed aside.
+    Signal<const std::filesystem::path&> damagedFileSetAside;
+
+private:
+    void setAside(const std::filesystem::path& fileName, std::string_view reason);
+
+    std::filesystem::path dataDirectory_;
+};
+
+} // namespace numbleap
