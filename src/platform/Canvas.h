@@ -1,0 +1,111 @@
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/Geometry.h"
+#include "platform/Texture.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Vertex;
+
+namespace numbleap {
+
+class Fonts;
+class Images;
+
+// Everything the game draws goes through the canvas, in logical units: 1080 wide, the height
+// following the output's aspect ratio but never under 1920 (a wider output shows the 1080 x 1920
+// area centred, with bars at the sides). Shapes get a feathered rim one pixel wide, so their edges
+// are smooth at every scale. Translation, colour modulation and clipping stack: a push lasts until
+// its pop, and nested pushes combine.
+class Canvas {
+public:
+    static constexpr float LOGICAL_WIDTH = 1080;
+    static constexpr float MIN_LOGICAL_HEIGHT = 1920;
+
+    // The renderer stays the caller's. Fonts and images are read from assetsDir (fonts/ below it).
+    Canvas(SDL_Renderer* renderer, const std::filesystem::path& assetsDir);
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    ~Canvas();
+
+    // Called by the window whenever its drawable size changes.
+    void setOutputSize(int pixelWidth, int pixelHeight);
+    Vec2 logicalSize() const { return logicalSize_; }
+    // Pixels per logical unit.
+    float scale() const { return scale_; }
+    // A position in output pixels (mouse, touch) in logical units.
+    Vec2 toLogical(Vec2 pixel) const;
+
+    Fonts& fonts() { return *fonts_; }
+    Images& images() { return *images_; }
+
+    // Starts a frame: clears to the colour and resets the stacks.
+    void beginFrame(Color clearColor);
+
+    void fillRect(const Rect& rect, Color color);
+    void fillRoundedRect(const Rect& rect, float radius, Color color);
+    // A border of the given width inside the rectangle's edge.
+    void strokeRoundedRect(const Rect& rect, float radius, float borderWidth, Color color);
+    void fillCircle(Vec2 centre, float radius, Color color);
+    // A ring of the given width inside the circle's edge.
+    void strokeCircle(Vec2 centre, float radius, float width, Color color);
+    // A line of the given width with round caps.
+    void drawLine(Vec2 from, Vec2 to, float width, Color color);
+    // Any simple polygon, convex or concave, in either winding; self-intersecting ones draw
+    // whatever the ear clipping makes of them.
+    void fillPolygon(std::span<const Vec2> points, Color color);
+
+    // Stretches the whole texture over the rectangle, tinted by modulate.
+    void drawTexture(const Texture& texture, const Rect& destination, Color modulate = WHITE);
+    // Draws the part source (in the texture's pixels) of the texture into the rectangle.
+    void drawTextureRegion(const Texture& texture, const Rect& source, const Rect& destination,
+                           Color modulate = WHITE);
+
+    void pushTranslation(Vec2 offset);
+    void popTranslation();
+    void pushModulate(Color color);
+    void popModulate();
+    // Drawing outside the rectangle (intersected with the enclosing clip) is cut off.
+    void pushClip(const Rect& rect);
+    void popClip();
+    // The current clip in logical units (the whole screen when none is pushed).
+    Rect clip() const;
+
+    // An owned texture of the surface's pixels (the surface stays the caller's); null on failure,
+    // with a console line.
+    std::unique_ptr<Texture> createTexture(SDL_Surface* surface);
+    // How many textures this canvas has made so far (for the frame benchmark).
+    std::size_t texturesCreated() const { return texturesCreated_; }
+
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    Vec2 toPixels(Vec2 logical) const;
+    Color finalColor(Color color) const;
+    void fillOutline(const std::vector<Vec2>& outline, Color color);
+    void fillBand(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Color color);
+    void submit();
+    void applyClip();
+
+    SDL_Renderer* renderer_;
+    std::unique_ptr<Fonts> fonts_;
+    std::unique_ptr<Images> images_;
+    Vec2 logicalSize_{LOGICAL_WIDTH, MIN_LOGICAL_HEIGHT};
+    float scale_ = 1;
+    Vec2 pixelOffset_;
+    std::vector<Vec2> translations_;
+    std::vector<Color> modulates_;
+    std::vector<Rect> clips_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::size_t texturesCreated_ = 0;
+};
+
+} // namespace numbleap
