@@ -15,8 +15,8 @@ class Database {
 public:
     // The named files that go through readObj, readArr and write.
     struct FileNames {
-        std::string_view PROFILES = "profiles";
-        std::string_view SAVEGAME = "savegame";
+        static constexpr std::string_view PROFILES = "profiles";
+        static constexpr std::string_view SAVEGAME = "savegame";
     };
     static constexpr FileNames FILES{};
 
