@@ -1,0 +1,197 @@
+#include "ui/Node.h"
+
+#include "ui/SceneTree.h"
+
+#include <algorithm>
+
+namespace numbleap {
+
+Node::~Node() {
+    // Children go first, while their parent is still whole.
+    while (!children_.empty()) {
+        children_.pop_back();
+    }
+}
+
+Node& Node::addChild(std::unique_ptr<Node> child) {
+    Node& added = *child;
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+    requestLayout();
+    if (tree_) {
+        added.enter(*tree_);
+    }
+    return added;
+}
+
+std::unique_ptr<Node> Node::takeChild(Node& child) {
+    const auto found = std::find_if(children_.begin(), children_.end(),
+                                    [&child](const auto& owned) { return owned.get() == &child; });
+    if (found == children_.end()) {
+        return nullptr;
+    }
+    if (child.tree_) {
+        child.leave();
+    }
+    // leave() may have run hooks that changed the list; find the child again.
+    const auto again = std::find_if(children_.begin(), children_.end(),
+                                    [&child](const auto& owned) { return owned.get() == &child; });
+    std::unique_ptr<Node> taken = std::move(*again);
+    children_.erase(again);
+    taken->parent_ = nullptr;
+    requestLayout();
+    return taken;
+}
+
+void Node::discard() {
+    if (discarded_) {
+        return;
+    }
+    discarded_ = true;
+    if (tree_) {
+        tree_->queueDeletion(*this);
+    } else if (parent_) {
+        parent_->takeChild(*this).reset();
+    }
+}
+
+void Node::discardChildren() {
+    // discard() may take children out at once when the node is not in a tree.
+    std::vector<Node*> current;
+    for (const auto& child : children_) {
+        current.push_back(child.get());
+    }
+    for (Node* child : current) {
+        child->discard();
+    }
+}
+
+void Node::setSize(Vec2 size) {
+    if (size != size_) {
+        size_ = size;
+        requestLayout();
+    }
+}
+
+Vec2 Node::globalPosition() const {
+    if (!parent_) {
+        return position_;
+    }
+    return parent_->globalPosition() + position_ * parent_->globalScale();
+}
+
+float Node::globalScale() const {
+    return parent_ ? parent_->globalScale() * scale_ : scale_;
+}
+
+Rect Node::globalRect() const {
+    const Vec2 origin = globalPosition();
+    const float factor = globalScale();
+    return {origin.x, origin.y, size_.x * factor, size_.y * factor};
+}
+
+Vec2 Node::toLocal(Vec2 screenPoint) const {
+    const float factor = globalScale();
+    const Vec2 offset = screenPoint - globalPosition();
+    if (factor == 0) {
+        return {};
+    }
+    return {offset.x / factor, offset.y / factor};
+}
+
+bool Node::containsScreenPoint(Vec2 screenPoint) const {
+    return Rect{0, 0, size_.x, size_.y}.contains(toLocal(screenPoint)) && globalScale() != 0;
+}
+
+void Node::setVisible(bool visible) {
+    if (visible != visible_) {
+        visible_ = visible;
+        if (parent_) {
+            parent_->requestLayout();
+        }
+    }
+}
+
+bool Node::isVisibleInTree() const {
+    for (const Node* node = this; node; node = node->parent_) {
+        if (!node->visible_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Node::runsWhilePaused() const {
+    for (const Node* node = this; node; node = node->parent_) {
+        if (node->runsWhilePaused_) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Tween& Node::tween(double seconds, Easing easing, Tween::Step step) {
+    return animator_.add(seconds, easing, std::move(step));
+}
+
+Tween& Node::tweenPosition(Vec2 from, Vec2 to, double seconds, Easing easing) {
+    return tweenValue(from, to, seconds, easing, [this](Vec2 value) { setPosition(value); });
+}
+
+Tween& Node::tweenScale(float from, float to, double seconds, Easing easing) {
+    return tweenValue(from, to, seconds, easing, [this](float value) { setScale(value); });
+}
+
+Tween& Node::tweenSize(Vec2 from, Vec2 to, double seconds, Easing easing) {
+    return tweenValue(from, to, seconds, easing, [this](Vec2 value) { setSize(value); });
+}
+
+Tween& Node::tweenModulate(Color from, Color to, double seconds, Easing easing) {
+    return tweenValue(from, to, seconds, easing, [this](Color value) { setModulate(value); });
+}
+
+Tween& Node::startTimer(double seconds, std::function<void()> onTimeout) {
+    return animator_.add(seconds, Easing::Linear, nullptr).onEnd(std::move(onTimeout));
+}
+
+void Node::minimumSizeChanged() {
+    if (parent_) {
+        parent_->requestLayout();
+    }
+}
+
+void Node::enter(SceneTree& tree) {
+    tree_ = &tree;
+    if (discarded_) {
+        tree.queueDeletion(*this);
+    }
+    enterTree();
+    // Index, not iterator: hooks may add children, which enter on their own.
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        Node* child = children_[i].get();
+        if (!child->tree_ && tree_) {
+            child->enter(tree);
+        }
+    }
+    if (!readyDone_ && tree_) {
+        readyDone_ = true;
+        ready();
+    }
+}
+
+void Node::leave() {
+    for (std::size_t i = children_.size(); i-- > 0;) {
+        if (i < children_.size() && children_[i]->tree_) {
+            children_[i]->leave();
+        }
+    }
+    exitTree();
+    endSubscriptions();
+    animator_.stopAll();
+    if (tree_) {
+        tree_->forgetDeletion(*this);
+    }
+    tree_ = nullptr;
+}
+
+} // namespace numbleap

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "base/Subscriber.h"
+#include "platform/Color.h"
+#include "platform/Geometry.h"
+#include "platform/InputEvent.h"
+#include "ui/Animator.h"
+#include "ui/Interpolate.h"
+
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace numbleap {
+
+class Painter;
+class SceneTree;
+struct NodeWalker;
+
+// A thing in the scene: a screen, a widget, a container. A parent owns its children and draws them
+// over itself, in order, so the last child is on top. Position is relative to the parent; scale
+// applies around the top-left corner and to the children too, and so does the colour modulation.
+//
+// Lifecycle: enterTree() runs each time the node joins a live tree (parents before children),
+// ready() once, after its first entry, when its children have entered too (children first);
+// exitTree() when it leaves (children first). Leaving the tree ends the node's subscriptions and
+// its tweens and timers. Nodes are destroyed through discard(), at the end of the frame; until then
+// they stay in the tree and still see events. Never drop a node taken with takeChild() while the
+// tree is being walked (from a hook or a callback): discard it instead.
+class Node : public Subscriber {
+public:
+    Node() = default;
+    ~Node() override;
+
+    // Adds a child on top of the others; it enters the tree at once if this node is in one.
+    Node& addChild(std::unique_ptr<Node> child);
+    template <std::derived_from<Node> T> T& add(std::unique_ptr<T> child) {
+        T& added = *child;
+        addChild(std::move(child));
+        return added;
+    }
+    template <std::derived_from<Node> T, typename... Args> T& emplace(Args&&... args) {
+        return add(std::make_unique<T>(std::forward<Args>(args)...));
+    }
+    // Takes a child out without destroying it, to add it elsewhere; it leaves the tree meanwhile.
+    // Null when child is not a child of this node.
+    std::unique_ptr<Node> takeChild(Node& child);
+    // Destroys this node with its children at the end of the frame (at once when not in a tree).
+    void discard();
+    void discardChildren();
+    bool isDiscarded() const { return discarded_; }
+
+    Node* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    SceneTree* tree() const { return tree_; }
+    bool isInTree() const { return tree_ != nullptr; }
+
+    Vec2 position() const { return position_; }
+    void setPosition(Vec2 position) { position_ = position; }
+    Vec2 size() const { return size_; }
+    void setSize(Vec2 size);
+    float scale() const { return scale_; }
+    void setScale(float scale) { scale_ = scale; }
+    // Screen position of the top-left corner, and the product of the scales down to this node.
+    Vec2 globalPosition() const;
+    float globalScale() const;
+    Rect globalRect() const;
+    Vec2 toLocal(Vec2 screenPoint) const;
+    bool containsScreenPoint(Vec2 screenPoint) const;
+
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+    // Visible, and every ancestor too.
+    bool isVisibleInTree() const;
+    Color modulate() const { return modulate_; }
+    void setModulate(Color modulate) { modulate_ = modulate; }
+    // Children are drawn, and pointer events reach them, only inside this node's rectangle.
+    bool clipsChildren() const { return clipsChildren_; }
+    void setClipsChildren(bool clips) { clipsChildren_ = clips; }
+
+    // A node marked so, with everything below it, keeps processing and animating while the game
+    // is paused.
+    void setRunsWhilePaused(bool runs) { runsWhilePaused_ = runs; }
+    bool runsWhilePaused() const;
+
+    // Animations in seconds, owned by this node. The step gets the eased fraction 0 to 1.
+    Tween& tween(double seconds, Easing easing, Tween::Step step);
+    template <Interpolatable T>
+    Tween& tweenValue(T from, T to, double seconds, Easing easing,
+                      std::type_identity_t<std::function<void(T)>> apply) {
+        return tween(seconds, easing, [from, to, apply = std::move(apply)](float k) {
+            apply(interpolate(from, to, k));
+        });
+    }
+    Tween& tweenPosition(Vec2 from, Vec2 to, double seconds, Easing easing);
+    Tween& tweenScale(float from, float to, double seconds, Easing easing);
+    Tween& tweenSize(Vec2 from, Vec2 to, double seconds, Easing easing);
+    Tween& tweenModulate(Color from, Color to, double seconds, Easing easing);
+    // A one-shot timer: calls onTimeout once, after seconds.
+    Tween& startTimer(double seconds, std::function<void()> onTimeout);
+    void stopAnimation(AnimationId id) { animator_.stop(id); }
+    void stopAnimations() { animator_.stopAll(); }
+    bool isAnimating(AnimationId id) const { return animator_.isRunning(id); }
+
+    // The smallest size this node wants; containers lay their children out by it.
+    virtual Vec2 minimumSize() const { return size_; }
+    // Asks for layoutChildren() before the next draw.
+    void requestLayout() { needsLayout_ = true; }
+    // Tells the parent that minimumSize() changed, so that a container lays out again.
+    void minimumSizeChanged();
+
+protected:
+    virtual void enterTree() {}
+    virtual void ready() {}
+    virtual void exitTree() {}
+    virtual void process(double /*dt*/) {}
+    // Draws the node in its own coordinates: (0, 0) is its top-left corner.
+    virtual void draw(Painter& /*painter*/) {}
+    // Called for events that the nodes above did not handle; true stops the event here.
+    virtual bool input(const InputEvent& /*event*/) { return false; }
+    // Containers place their children here.
+    virtual void layoutChildren() {}
+
+private:
+    friend class SceneTree;
+    friend struct NodeWalker;
+
+    void enter(SceneTree& tree);
+    void leave();
+
+    Node* parent_ = nullptr;
+    SceneTree* tree_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    Vec2 position_;
+    Vec2 size_;
+    float scale_ = 1;
+    Color modulate_ = WHITE;
+    bool visible_ = true;
+    bool clipsChildren_ = false;
+    bool runsWhilePaused_ = false;
+    bool discarded_ = false;
+    bool readyDone_ = false;
+    bool needsLayout_ = true;
+    Animator animator_;
+};
+
+} // namespace numbleap

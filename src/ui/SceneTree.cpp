@@ -1,0 +1,189 @@
+#include "ui/SceneTree.h"
+
+#include "platform/Canvas.h"
+#include "ui/Painter.h"
+
+#include <algorithm>
+
+namespace numbleap {
+
+namespace {
+
+// The children as they are now: hooks may add, take or discard children while a walk runs.
+std::vector<Node*> snapshotOf(const std::vector<std::unique_ptr<Node>>& children) {
+    std::vector<Node*> snapshot;
+    snapshot.reserve(children.size());
+    for (const auto& child : children) {
+        snapshot.push_back(child.get());
+    }
+    return snapshot;
+}
+
+} // namespace
+
+// The walks over the tree, with access to the nodes' insides.
+struct NodeWalker {
+    // Deepest and last-drawn first; true once a node handled the event.
+    static bool input(Node& node, const InputEvent& event) {
+        if (!node.visible_ || !node.tree_) {
+            return false;
+        }
+        const bool reachesChildren =
+            !node.clipsChildren_ || !event.isPointer() || node.containsScreenPoint(event.position);
+        if (reachesChildren) {
+            const std::vector<Node*> snapshot = snapshotOf(node.children_);
+            for (auto child = snapshot.rbegin(); child != snapshot.rend(); ++child) {
+                if ((*child)->parent_ == &node && input(**child, event)) {
+                    return true;
+                }
+            }
+        }
+        return node.tree_ && node.input(event);
+    }
+
+    static void process(Node& node, double dt, bool paused, bool runsAnyway) {
+        const bool runs = !paused || runsAnyway || node.runsWhilePaused_;
+        if (runs) {
+            node.process(dt);
+        }
+        for (Node* child : snapshotOf(node.children_)) {
+            if (child->parent_ == &node && child->tree_) {
+                process(*child, dt, paused, runsAnyway || node.runsWhilePaused_);
+            }
+        }
+    }
+
+    static void animate(Node& node, double dt, bool paused, bool runsAnyway) {
+        const bool runs = !paused || runsAnyway || node.runsWhilePaused_;
+        if (runs && !node.animator_.empty()) {
+            node.animator_.advance(dt);
+        }
+        for (Node* child : snapshotOf(node.children_)) {
+            if (child->parent_ == &node && child->tree_) {
+                animate(*child, dt, paused, runsAnyway || node.runsWhilePaused_);
+            }
+        }
+    }
+
+    static void layout(Node& node) {
+        if (node.needsLayout_) {
+            node.needsLayout_ = false;
+            node.layoutChildren();
+        }
+        for (const auto& child : node.children_) {
+            if (child->visible_) {
+                layout(*child);
+            }
+        }
+    }
+
+    static void draw(Node& node, Painter& painter) {
+        if (!node.visible_) {
+            return;
+        }
+        painter.pushNode(node.position_, node.scale_, node.modulate_);
+        node.draw(painter);
+        if (node.clipsChildren_) {
+            painter.pushClip({0, 0, node.size_.x, node.size_.y});
+        }
+        for (const auto& child : node.children_) {
+            draw(*child, painter);
+        }
+        if (node.clipsChildren_) {
+            painter.popClip();
+        }
+        painter.popNode();
+    }
+};
+
+SceneTree::SceneTree(Vec2 screenSize)
+    : root_(std::make_unique<Node>()), topLayer_(std::make_unique<Node>()) {
+    setScreenSize(screenSize);
+    root_->enter(*this);
+    topLayer_->enter(*this);
+}
+
+SceneTree::~SceneTree() {
+    // Everything leaves first, so that every hook and subscription ends while the tree is whole.
+    topLayer_->leave();
+    root_->leave();
+}
+
+void SceneTree::setScreenSize(Vec2 size) {
+    screenSize_ = size;
+    root_->setSize(size);
+    topLayer_->setSize(size);
+}
+
+void SceneTree::dispatch(const InputEvent& event) {
+    if (event.isPointer()) {
+        pointerPosition_ = event.position;
+        if (event.kind == InputEvent::Kind::PointerPress) {
+            pointerDown_ = true;
+        } else if (event.kind == InputEvent::Kind::PointerRelease) {
+            pointerDown_ = false;
+        }
+    }
+    if (event.kind == InputEvent::Kind::Resize) {
+        setScreenSize(event.size);
+        resized_.emit(event.size);
+    }
+    layout();
+    inputHooks_.emit(event);
+    if (!NodeWalker::input(*topLayer_, event)) {
+        NodeWalker::input(*root_, event);
+    }
+}
+
+void SceneTree::process(double dt) {
+    NodeWalker::process(*root_, dt, paused_, false);
+    NodeWalker::process(*topLayer_, dt, paused_, false);
+}
+
+void SceneTree::advanceAnimations(double dt) {
+    NodeWalker::animate(*root_, dt, paused_, false);
+    NodeWalker::animate(*topLayer_, dt, paused_, false);
+}
+
+void SceneTree::flushDeletions() {
+    // Leaving the tree removes a node from the list, and may discard more nodes, which go too.
+    while (!pendingDeletions_.empty()) {
+        Node* node = pendingDeletions_.front();
+        std::unique_ptr<Node> taken = node->parent_ ? node->parent_->takeChild(*node) : nullptr;
+        if (!taken) {
+            forgetDeletion(*node);
+        }
+    }
+}
+
+void SceneTree::layout() {
+    NodeWalker::layout(*root_);
+    NodeWalker::layout(*topLayer_);
+}
+
+void SceneTree::draw(Canvas& canvas) {
+    fonts_ = &canvas.fonts();
+    layout();
+    Painter painter(canvas);
+    NodeWalker::draw(*root_, painter);
+    NodeWalker::draw(*topLayer_, painter);
+}
+
+void SceneTree::step(double dt) {
+    process(dt);
+    advanceAnimations(dt);
+    flushDeletions();
+}
+
+void SceneTree::queueDeletion(Node& node) {
+    if (std::find(pendingDeletions_.begin(), pendingDeletions_.end(), &node) ==
+        pendingDeletions_.end()) {
+        pendingDeletions_.push_back(&node);
+    }
+}
+
+void SceneTree::forgetDeletion(Node& node) {
+    std::erase(pendingDeletions_, &node);
+}
+
+} // namespace numbleap

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "base/Signal.h"
+#include "platform/Geometry.h"
+#include "platform/InputEvent.h"
+#include "ui/Node.h"
+
+#include <memory>
+#include <vector>
+
+namespace numbleap {
+
+class Canvas;
+class Fonts;
+
+// The live scene: a root for the screens and a top layer above it for overlays and toasts. The
+// frame loop drives it, in this order each frame: dispatch() for every platform event, process(),
+// the services' per-frame checks, advanceAnimations(), flushDeletions(), then draw().
+class SceneTree {
+public:
+    explicit SceneTree(Vec2 screenSize = {1080, 1920});
+    SceneTree(const SceneTree&) = delete;
+    SceneTree& operator=(const SceneTree&) = delete;
+    ~SceneTree();
+
+    Node& root() { return *root_; }
+    Node& topLayer() { return *topLayer_; }
+
+    // Sees every event before any node does, whether or not a node handles it afterwards
+    // (the level's swipe handler, the swipe detector). Connect with the subscribing node so that
+    // the hook ends when the node leaves the tree.
+    Signal<const InputEvent&>& inputHooks() { return inputHooks_; }
+    // Input hooks first, then the nodes from the top-most (the top layer's last child, deepest
+    // first) down to the root, until one handles the event. Hidden nodes get nothing.
+    void dispatch(const InputEvent& event);
+
+    // process(dt) of every node, parents first; while paused only of nodes that run while paused.
+    void process(double dt);
+    // Tweens and timers of every node, with the same pause rule.
+    void advanceAnimations(double dt);
+    // Destroys the nodes discarded during the frame.
+    void flushDeletions();
+    // Runs layoutChildren() of the nodes that asked for it; dispatch() and draw() call it.
+    void layout();
+    // Lays out what asked for it, then draws the root and the top layer.
+    void draw(Canvas& canvas);
+    // process, advanceAnimations and flushDeletions: a frame without the services, for the
+    // gallery and tests.
+    void step(double dt);
+
+    void setPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
+
+    // Where the pointer was last seen, in logical units, and whether it is held down.
+    Vec2 pointerPosition() const { return pointerPosition_; }
+    bool pointerDown() const { return pointerDown_; }
+
+    // The logical size of the screen; a Resize event changes it and emits resized.
+    Vec2 screenSize() const { return screenSize_; }
+    Signal<Vec2>& resized() { return resized_; }
+
+    // The fonts of the canvas last drawn to (or attached), for measuring text before drawing.
+    void attachFonts(Fonts& fonts) { fonts_ = &fonts; }
+    Fonts* fonts() const { return fonts_; }
+
+private:
+    friend class Node;
+
+    void queueDeletion(Node& node);
+    void forgetDeletion(Node& node);
+    void setScreenSize(Vec2 size);
+
+    std::unique_ptr<Node> root_;
+    std::unique_ptr<Node> topLayer_;
+    Signal<const InputEvent&> inputHooks_;
+    Signal<Vec2> resized_;
+    std::vector<Node*> pendingDeletions_;
+    Vec2 screenSize_;
+    Vec2 pointerPosition_;
+    bool pointerDown_ = false;
+    bool paused_ = false;
+    Fonts* fonts_ = nullptr;
+};
+
+} // namespace numbleap
