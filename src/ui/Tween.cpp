@@ -5,6 +5,11 @@
 
 namespace numbleap {
 
+namespace {
+// Sums of frame times drift: six frames of 1/60 s add up to a hair under 0.1 s.
+constexpr double TIME_TOLERANCE = 1e-9;
+} // namespace
+
 Tween::Tween(AnimationId id, double seconds, Easing easing, Step step)
     : id_(id), duration_(std::max(0.0, seconds)), easing_(easing), step_(std::move(step)) {}
 
@@ -24,12 +29,12 @@ void Tween::advance(double dt) {
     }
     elapsed_ += std::max(0.0, dt);
     const double active = elapsed_ - delay_;
-    if (active < 0) {
+    if (active < -TIME_TOLERANCE) {
         return;
     }
-    const bool done = active >= duration_;
+    const bool done = active >= duration_ - TIME_TOLERANCE;
     if (step_) {
-        const double progress = done ? 1.0 : active / duration_;
+        const double progress = done ? 1.0 : std::max(0.0, active) / duration_;
         step_(ease(easing_, static_cast<float>(progress)));
     }
     if (done) {
