@@ -1,0 +1,139 @@
+#include "platform/Fonts.h"
+
+#include "base/Console.h"
+#include "platform/Canvas.h"
+#include "platform/Texture.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <cmath>
+
+namespace numbleap {
+
+namespace {
+
+// Noto Color Emoji holds bitmaps of one size only; other sizes are scaled when drawn.
+constexpr int EMOJI_PIXEL_SIZE = 109;
+
+int ttfAlign(TextAlign align) {
+    switch (align) {
+    case TextAlign::Centre:
+        return TTF_WRAPPED_ALIGN_CENTER;
+    case TextAlign::Right:
+        return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlign::Left:
+        break;
+    }
+    return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+} // namespace
+
+Fonts::Fonts(Canvas& canvas, std::filesystem::path fontDir)
+    : canvas_(canvas), fontDir_(std::move(fontDir)) {
+    if (TTF_Init() != 0) {
+        console::printLine(std::string("Fonts: cannot start SDL_ttf: ") + TTF_GetError());
+    }
+}
+
+Fonts::~Fonts() {
+    for (const auto& [key, font] : open_) {
+        if (font != nullptr) {
+            TTF_CloseFont(font);
+        }
+    }
+    TTF_Quit();
+}
+
+float Fonts::scale() const {
+    return canvas_.scale();
+}
+
+std::filesystem::path Fonts::fileOf(const std::string& face) const {
+    if (face == "bold") {
+        return fontDir_ / "Quicksand-Bold.ttf";
+    }
+    if (face == "medium") {
+        return fontDir_ / "Quicksand-Medium.ttf";
+    }
+    if (face == "icons") {
+        return fontDir_ / "fontawesome-webfont.ttf";
+    }
+    if (face == "emoji") {
+        return fontDir_ / "NotoColorEmoji.ttf";
+    }
+    return fontDir_ / face;
+}
+
+Fonts::Opened Fonts::open(const FontStyle& style) {
+    if (style.size <= 0) {
+        return {};
+    }
+    const bool emoji = style.face == "emoji";
+    const int pixelSize =
+        emoji
+            ? EMOJI_PIXEL_SIZE
+            : std::max(1, static_cast<int>(std::lround(static_cast<float>(style.size) * scale())));
+    const float unitsPerPixel = static_cast<float>(style.size) / static_cast<float>(pixelSize);
+    const auto key = std::make_pair(style.face, pixelSize);
+    auto found = open_.find(key);
+    if (found == open_.end()) {
+        TTF_Font* font = TTF_OpenFont(fileOf(style.face).string().c_str(), pixelSize);
+        if (font == nullptr && !reportedMissing_[style.face]) {
+            reportedMissing_[style.face] = true;
+            console::printLine("Fonts: cannot open the font \"" + style.face +
+                               "\": " + TTF_GetError());
+        }
+        found = open_.emplace(key, font).first;
+    }
+    return {found->second, unitsPerPixel};
+}
+
+Vec2 Fonts::measure(std::string_view text, const FontStyle& style, float wrapWidth) {
+    if (text.empty()) {
+        return {};
+    }
+    const Opened opened = open(style);
+    if (opened.font == nullptr) {
+        return {};
+    }
+    const std::string owned(text);
+    if (wrapWidth <= 0 && owned.find('\n') == std::string::npos) {
+        int width = 0;
+        int height = 0;
+        TTF_SizeUTF8(opened.font, owned.c_str(), &width, &height);
+        return Vec2{static_cast<float>(width), static_cast<float>(height)} * opened.unitsPerPixel;
+    }
+    // SDL_ttf measures wrapped text only by rendering it.
+    const auto [texture, size] = render(text, style, wrapWidth);
+    return size;
+}
+
+std::pair<std::unique_ptr<Texture>, Vec2>
+Fonts::render(std::string_view text, const FontStyle& style, float wrapWidth, TextAlign align) {
+    if (text.empty()) {
+        return {};
+    }
+    const Opened opened = open(style);
+    if (opened.font == nullptr) {
+        return {};
+    }
+    const std::string owned(text);
+    const auto wrapPixels =
+        wrapWidth > 0 ? std::max(1u, static_cast<unsigned>(wrapWidth / opened.unitsPerPixel)) : 0u;
+    TTF_SetFontWrappedAlign(opened.font, ttfAlign(align));
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(opened.font, owned.c_str(),
+                                                          {255, 255, 255, 255}, wrapPixels);
+    if (surface == nullptr) {
+        console::printLine("Fonts: cannot render \"" + owned + "\": " + TTF_GetError());
+        return {};
+    }
+    const Vec2 size =
+        Vec2{static_cast<float>(surface->w), static_cast<float>(surface->h)} * opened.unitsPerPixel;
+    std::unique_ptr<Texture> texture = canvas_.createTexture(surface);
+    SDL_FreeSurface(surface);
+    return {std::move(texture), size};
+}
+
+} // namespace numbleap

@@ -1,0 +1,16 @@
+#include "platform/Texture.h"
+
+#include <SDL.h>
+
+namespace numbleap {
+
+Texture::Texture(SDL_Texture* texture, int pixelWidth, int pixelHeight)
+    : texture_(texture), pixelWidth_(pixelWidth), pixelHeight_(pixelHeight) {}
+
+Texture::~Texture() {
+    if (texture_ != nullptr) {
+        SDL_DestroyTexture(texture_);
+    }
+}
+
+} // namespace numbleap

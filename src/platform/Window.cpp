@@ -1,0 +1,207 @@
+#include "platform/Window.h"
+
+#include "base/Console.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <string>
+
+namespace numbleap {
+
+namespace {
+
+void report(const std::string& what) {
+    console::printLine("Window: " + what + ": " + SDL_GetError());
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::open(const Settings& settings) {
+    if (settings.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
+    // The close button goes back one screen; only the game decides when it ends.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // Touch arrives as touch; the mouse events SDL would copy from it would double every press.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        report("cannot start the video");
+        return nullptr;
+    }
+    const Uint32 flags =
+        settings.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Window* window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings.width, settings.height, flags);
+    if (window == nullptr) {
+        report("cannot open a window");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    const Uint32 rendererFlags = settings.headless
+                                     ? SDL_RENDERER_SOFTWARE
+                                     : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rendererFlags);
+    if (renderer == nullptr && !settings.headless) {
+        // A machine without a GPU still gets a window.
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+        report("cannot make a renderer");
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    return std::unique_ptr<Window>(
+        new Window(window, renderer, settings.headless, settings.assetsDir));
+}
+
+Window::Window(SDL_Window* window, SDL_Renderer* renderer, bool headless,
+               const std::filesystem::path& assetsDir)
+    : window_(window), renderer_(renderer), headless_(headless),
+      canvas_(std::make_unique<Canvas>(renderer, assetsDir)) {
+    updateOutputSize();
+}
+
+Window::~Window() {
+    canvas_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::updateOutputSize() {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) {
+        canvas_->setOutputSize(width, height);
+    }
+}
+
+Vec2 Window::fromWindow(float x, float y) const {
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight);
+    const float toPixelsX =
+        windowWidth > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(windowWidth) : 1;
+    const float toPixelsY =
+        windowHeight > 0 ? static_cast<float>(pixelHeight) / static_cast<float>(windowHeight) : 1;
+    return canvas_->toLogical({x * toPixelsX, y * toPixelsY});
+}
+
+std::vector<InputEvent> Window::pollEvents() {
+    std::vector<InputEvent> events;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        translate(event, events);
+    }
+    return events;
+}
+
+void Window::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
+    using Kind = InputEvent::Kind;
+    switch (event.type) {
+    case SDL_QUIT:
+        quitRequested_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+            out.push_back(InputEvent::back());
+        } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            updateOutputSize();
+            out.push_back(InputEvent::resize(canvas_->logicalSize()));
+        }
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const SDL_Scancode code = event.key.keysym.scancode;
+        const bool isBack = code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK;
+        if (isBack) {
+            if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+                out.push_back(InputEvent::back());
+            }
+        } else if (event.key.repeat == 0) {
+            out.push_back(
+                InputEvent::keyEvent(event.type == SDL_KEYDOWN ? Kind::KeyPress : Kind::KeyRelease,
+                                     SDL_GetKeyName(event.key.keysym.sym)));
+        }
+        break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+            out.push_back(InputEvent::pointer(
+                event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerPress : Kind::PointerRelease,
+                fromWindow(static_cast<float>(event.button.x),
+                           static_cast<float>(event.button.y))));
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID) {
+            out.push_back(InputEvent::pointer(Kind::PointerMove,
+                                              fromWindow(static_cast<float>(event.motion.x),
+                                                         static_cast<float>(event.motion.y))));
+        }
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        const std::int64_t finger = event.tfinger.fingerId;
+        if (event.type == SDL_FINGERDOWN && !activeFinger_) {
+            activeFinger_ = finger;
+        }
+        if (activeFinger_ != finger) {
+            break;
+        }
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window_, &width, &height);
+        const Vec2 position = fromWindow(event.tfinger.x * static_cast<float>(width),
+                                         event.tfinger.y * static_cast<float>(height));
+        const Kind kind = event.type == SDL_FINGERDOWN ? Kind::PointerPress
+                          : event.type == SDL_FINGERUP ? Kind::PointerRelease
+                                                       : Kind::PointerMove;
+        out.push_back(InputEvent::pointer(kind, position));
+        if (event.type == SDL_FINGERUP) {
+            activeFinger_.reset();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Window::present() {
+    SDL_RenderPresent(renderer_);
+}
+
+bool Window::saveScreenshot(const std::filesystem::path& file) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+    if (surface == nullptr) {
+        report("cannot make a screenshot surface");
+        return false;
+    }
+    bool saved = false;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels,
+                             surface->pitch) != 0) {
+        report("cannot read the frame");
+    } else if (IMG_SavePNG(surface, file.string().c_str()) != 0) {
+        console::printLine("Window: cannot write \"" + file.string() + "\": " + IMG_GetError());
+    } else {
+        saved = true;
+    }
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+} // namespace numbleap

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/InputEvent.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace numbleap {
+
+// The game's window with its renderer and canvas. Headless, it is an offscreen window drawn by
+// the software renderer, needing no display; otherwise a real resizable window drawn with vsync.
+// One window lives at a time: it starts SDL's video and ends it.
+class Window {
+public:
+    struct Settings {
+        bool headless = false;
+        int width = 540;
+        int height = 960;
+        std::filesystem::path assetsDir;
+        std::string title = "Numbleap";
+    };
+
+    // Null, with a console line, when SDL cannot give a window or a renderer.
+    static std::unique_ptr<Window> open(const Settings& settings);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    Canvas& canvas() { return *canvas_; }
+    bool headless() const { return headless_; }
+
+    // Takes the events that arrived since the last call, in logical units, in their order.
+    std::vector<InputEvent> pollEvents();
+    // True once the system asked the game to end (a signal, the session ending); the close
+    // button is a back request instead.
+    bool quitRequested() const { return quitRequested_; }
+
+    void present();
+    // Writes what was drawn since the last present as a PNG; false, with a console line, when it
+    // cannot.
+    bool saveScreenshot(const std::filesystem::path& file);
+
+    // Turns one SDL event into the game's events (none for most); public for tests.
+    void translate(const SDL_Event& event, std::vector<InputEvent>& out);
+
+private:
+    Window(SDL_Window* window, SDL_Renderer* renderer, bool headless,
+           const std::filesystem::path& assetsDir);
+    void updateOutputSize();
+    // A window position (mouse, or a touch scaled to the window) in logical units.
+    Vec2 fromWindow(float x, float y) const;
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    bool headless_;
+    std::unique_ptr<Canvas> canvas_;
+    bool quitRequested_ = false;
+    // The finger that acts as the pointer; the others are ignored until it lifts.
+    std::optional<std::int64_t> activeFinger_;
+};
+
+} // namespace numbleap

@@ -1,0 +1,164 @@
+#include "platform/Canvas.h"
+
+#include "base/Console.h"
+#include "platform/SoftwareCanvas.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace numbleap {
+namespace {
+
+constexpr Color BACKGROUND{0, 0, 0, 255};
+constexpr Color RED{255, 0, 0, 255};
+
+TEST(CanvasTest, LogicalSizeFollowsTheOutputsAspectButStaysAtLeast1920High) {
+    struct Case {
+        int pixelWidth;
+        int pixelHeight;
+        Vec2 logicalSize;
+        float scale;
+        Vec2 logicalOfPixelZero;
+    };
+    const std::vector<Case> cases{
+        {1080, 1920, {1080, 1920}, 1, {0, 0}},
+        {540, 960, {1080, 1920}, 0.5f, {0, 0}},
+        {1080, 2400, {1080, 2400}, 1, {0, 0}},
+        {540, 1200, {1080, 2400}, 0.5f, {0, 0}},
+        // Wider than 9:16: the 1080 x 1920 area is centred, with bars at the sides.
+        {1920, 1080, {1080, 1920}, 0.5625f, {-(1920 - 1080 * 0.5625f) / 2 / 0.5625f, 0}},
+    };
+    test::SoftwareCanvas software(8, 8);
+    Canvas& canvas = software.canvas();
+    for (const Case& c : cases) {
+        canvas.setOutputSize(c.pixelWidth, c.pixelHeight);
+        EXPECT_FLOAT_EQ(canvas.logicalSize().x, c.logicalSize.x) << c.pixelWidth;
+        EXPECT_FLOAT_EQ(canvas.logicalSize().y, c.logicalSize.y) << c.pixelWidth;
+        EXPECT_FLOAT_EQ(canvas.scale(), c.scale) << c.pixelWidth;
+        EXPECT_NEAR(canvas.toLogical({0, 0}).x, c.logicalOfPixelZero.x, 0.01) << c.pixelWidth;
+        const Vec2 far = canvas.toLogical(
+            {static_cast<float>(c.pixelWidth) / 2, static_cast<float>(c.pixelHeight)});
+        EXPECT_NEAR(far.x, 540, 0.01) << c.pixelWidth;
+        EXPECT_NEAR(far.y, c.logicalSize.y, 0.01) << c.pixelWidth;
+    }
+}
+
+// Edges must be soft: a pixel straddling the edge gets part of the colour, pixels well inside all
+// of it, pixels well outside none.
+TEST(CanvasTest, ShapesAreFilledInsideUntouchedOutsideAndBlendedOnTheirEdge) {
+    struct Case {
+        const char* name;
+        void (*draw)(Canvas&);
+        std::vector<std::pair<int, int>> inside;
+        std::vector<std::pair<int, int>> outside;
+        std::pair<int, int> edge;
+    };
+    const std::vector<Case> cases{
+        {"circle",
+         [](Canvas& c) {
+             c.fillCircle({540, 540}, 200.3f, RED);
+         },
+         {{540, 540}, {540, 345}, {735, 540}},
+         {{540, 337}, {745, 540}, {390, 390}},
+         {540, 339}},
+        {"rounded rect",
+         [](Canvas& c) {
+             c.fillRoundedRect({100, 100, 400, 300}, 80, RED);
+         },
+         {{300, 250}, {102, 250}, {300, 397}},
+         {{102, 102}, {98, 250}, {300, 402}},
+         {300, 99}},
+        {"border",
+         [](Canvas& c) {
+             c.strokeRoundedRect({100, 100, 400, 300}, 40, 20, RED);
+         },
+         {{110, 250}, {300, 110}, {489, 250}},
+         {{300, 250}, {125, 250}, {97, 250}},
+         {300, 119}},
+        {"line",
+         [](Canvas& c) {
+             c.drawLine({100, 500}, {700, 500}, 40.4f, RED);
+         },
+         {{100, 500}, {400, 482}, {700, 517}, {85, 500}},
+         {{400, 477}, {400, 523}, {75, 500}},
+         {400, 479}},
+        // An L: the notch between its arms stays empty.
+        {"concave polygon",
+         [](Canvas& c) {
+             const std::vector<Vec2> shape{{100, 100}, {300, 100}, {300, 500},
+                                           {700, 500}, {700, 700}, {100, 700}};
+             c.fillPolygon(shape, RED);
+         },
+         {{200, 300}, {600, 600}, {150, 650}},
+         {{500, 300}, {305, 400}, {650, 480}},
+         {300, 300}},
+    };
+    for (const Case& c : cases) {
+        test::SoftwareCanvas software(1080, 1920);
+        software.canvas().beginFrame(BACKGROUND);
+        c.draw(software.canvas());
+        for (const auto& [x, y] : c.inside) {
+            EXPECT_EQ(software.pixel(x, y), RED) << c.name << " at " << x << "," << y;
+        }
+        for (const auto& [x, y] : c.outside) {
+            EXPECT_EQ(software.pixel(x, y), BACKGROUND) << c.name << " at " << x << "," << y;
+        }
+        const Color edge = software.pixel(c.edge.first, c.edge.second);
+        EXPECT_GT(edge.r, 10) << c.name;
+        EXPECT_LT(edge.r, 245) << c.name;
+    }
+}
+
+TEST(CanvasTest, DrawsInLogicalUnitsAtAnyScale) {
+    test::SoftwareCanvas software(540, 960);
+    software.canvas().beginFrame(BACKGROUND);
+    software.canvas().fillRect({100, 100, 200, 200}, RED);
+    EXPECT_EQ(software.pixel(51, 51), RED);
+    EXPECT_EQ(software.pixel(148, 148), RED);
+    EXPECT_EQ(software.pixel(151, 151), BACKGROUND);
+    EXPECT_EQ(software.pixel(49, 49), BACKGROUND);
+}
+
+TEST(CanvasTest, TranslationModulationAndClippingStack) {
+    test::SoftwareCanvas software(1080, 1920);
+    Canvas& canvas = software.canvas();
+    canvas.beginFrame(BACKGROUND);
+    canvas.pushTranslation({100, 100});
+    canvas.pushClip({0, 0, 200, 200});
+    canvas.pushTranslation({150, 0});
+    // Nested clips intersect: only 250..300 across is left, in screen units.
+    canvas.pushClip({0, 0, 500, 500});
+    EXPECT_EQ(canvas.clip(), (Rect{250, 100, 50, 200}));
+    canvas.fillRect({-1000, -1000, 3000, 3000}, RED);
+    canvas.popClip();
+    canvas.popTranslation();
+    canvas.popClip();
+    canvas.pushModulate({255, 255, 255, 128});
+    canvas.pushModulate({0, 255, 255, 255});
+    canvas.fillRect({0, 400, 100, 100}, {255, 255, 255, 255});
+    canvas.popModulate();
+    canvas.popModulate();
+    canvas.popTranslation();
+
+    EXPECT_EQ(software.pixel(260, 150), RED);
+    EXPECT_EQ(software.pixel(240, 150), BACKGROUND);
+    EXPECT_EQ(software.pixel(310, 150), BACKGROUND);
+    EXPECT_EQ(software.pixel(260, 310), BACKGROUND);
+    const Color tinted = software.pixel(150, 550);
+    EXPECT_EQ(tinted.r, 0);
+    EXPECT_NEAR(tinted.g, 128, 2);
+    EXPECT_EQ(canvas.clip(), (Rect{0, 0, 1080, 1920}));
+}
+
+TEST(CanvasTest, UnbalancedPopsAreReportedAndHarmless) {
+    test::SoftwareCanvas software(64, 64);
+    console::Capture capture;
+    software.canvas().popClip();
+    software.canvas().popTranslation();
+    software.canvas().popModulate();
+    EXPECT_EQ(capture.lines().size(), 3u);
+    EXPECT_TRUE(capture.contains("popClip without a matching push"));
+}
+
+} // namespace
+} // namespace numbleap
