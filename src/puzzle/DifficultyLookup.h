@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/JsonValues.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace numbleap {
+
+// The player's difficulties, easiest first; the difficulty map has a level table for each.
+inline constexpr std::array<std::string_view, 5> DIFFICULTY_NAMES = {"beginner", "easy", "moderate",
+                                                                     "hard", "insane"};
+
+// The preset id that a level table gives at count: the one under the largest level key whose
+// value is at most count (keys compare by value, so "10" comes after "9"). Nothing when every
+// key is above count or the table is not a dictionary.
+std::optional<std::string> findPresetId(const Json& levelTable, std::int64_t count);
+
+} // namespace numbleap

@@ -1,0 +1,50 @@
+#include "puzzle/Functions.h"
+
+#include <cmath>
+
+namespace numbleap {
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+Functions::Functions(RandomSource& random, const DifficultyDataSource& difficultyData,
+                     const DifficultySource& difficultySource)
+    : random_(random), difficultyData_(difficultyData), difficultySource_(difficultySource) {}
+
+bool Functions::isBasicallyEqual(double num1, double num2) const {
+    return std::fabs(num1 - num2) <= 0.01;
+}
+
+std::vector<std::string> Functions::split(std::string_view text) const {
+    std::vector<std::string> characters;
+    characters.reserve(text.size());
+    for (const char c : text) {
+        characters.emplace_back(1, c);
+    }
+    return characters;
+}
+
+std::string Functions::getLastNum(std::string_view eq) const {
+    std::string run;
+    for (std::size_t i = 0; i < eq.size(); ++i) {
+        if (isDigit(eq[i])) {
+            run += eq[i];
+        } else if (i + 1 == eq.size()) {
+            return run;
+        } else {
+            run.clear();
+        }
+    }
+    return run;
+}
+
+std::int64_t Functions::getEquationLength(std::int64_t operandCount) const {
+    return operandCount * 2 - 1;
+}
+
+} // namespace numbleap

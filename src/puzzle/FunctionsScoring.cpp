@@ -1,0 +1,85 @@
+#include "base/Console.h"
+#include "puzzle/DifficultySource.h"
+#include "puzzle/Functions.h"
+#include "puzzle/GlobalMath.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace numbleap {
+
+const Json& Functions::difficultyMultipliers() {
+    static const Json table = {
+        {"beginner", 4}, {"easy", 2}, {"moderate", 1}, {"hard", 0.5}, {"insane", 0.25}};
+    return table;
+}
+
+const Json& Functions::operatorDifficultyMap() {
+    static const Json table = {{"+", 1}, {"-", 4}, {"*", 10}, {"/", 12}};
+    return table;
+}
+
+std::int64_t Functions::getNumberDifficulty(std::int64_t num) const {
+    std::int64_t difficulty = 5;
+    if (std::llabs(num) <= 2) {
+        difficulty -= 2;
+    }
+    if (num % 2 == 0) {
+        difficulty -= 1;
+    }
+    if (num % 5 == 0) {
+        difficulty -= 1;
+    }
+    if (GlobalMath::isPrime(num)) {
+        difficulty += 1;
+    }
+    if (num < 0) {
+        difficulty += 2;
+    }
+    difficulty += num / 5;
+    return std::max<std::int64_t>(4, difficulty);
+}
+
+std::int64_t Functions::getEquationDifficulty(const Json& eq) const {
+    if (!eq.is_array()) {
+        return 0;
+    }
+    std::int64_t total = 0;
+    for (const Json& element : eq) {
+        const std::string text = valueText(element);
+        if (text == "=") {
+            return total;
+        }
+        const std::int64_t whole = wholeValue(text);
+        if (whole != 0 || text == "0") {
+            total += getNumberDifficulty(whole);
+        } else if (const auto op = operatorDifficultyMap().find(text);
+                   op != operatorDifficultyMap().end()) {
+            total += op->get<std::int64_t>();
+        }
+    }
+    return total * static_cast<std::int64_t>(eq.size() / 2);
+}
+
+std::int64_t Functions::calculateGemsAward(const Json& eq, std::int64_t streak) const {
+    const double difficulty = static_cast<double>(getEquationDifficulty(eq));
+    const double past = static_cast<double>(streak - 20);
+    const double streakBonus = 8.0 * past / std::sqrt(50.0 + past * past) + 8.0;
+    return static_cast<std::int64_t>(std::floor(difficulty + streakBonus));
+}
+
+bool Functions::shouldExtendStreak(const Json& eq, double time) const {
+    const std::string difficulty = difficultySource_.currentDifficulty();
+    double multiplier = 1.0;
+    if (const auto found = difficultyMultipliers().find(difficulty);
+        found != difficultyMultipliers().end()) {
+        multiplier = found->get<double>();
+    } else {
+        console::printLine("shouldExtendStreak: unknown difficulty \"" + difficulty +
+                           "\"; timing the streak as \"moderate\"");
+    }
+    const double target = static_cast<double>(getEquationDifficulty(eq)) * 2.0 * multiplier;
+    return time < target;
+}
+
+} // namespace numbleap

@@ -1,0 +1,44 @@
+#include "puzzle/LG.h"
+
+#include "base/Console.h"
+#include "puzzle/EG.h"
+#include "puzzle/Functions.h"
+
+#include <algorithm>
+
+namespace numbleap {
+
+namespace {
+
+const Json& tableOf(const Json& preset, const char* key) {
+    static const Json none;
+    const auto found = preset.find(key);
+    return found == preset.end() ? none : *found;
+}
+
+} // namespace
+
+LG::LG(EG& eg, Functions& functions) : eg_(eg), functions_(functions) {}
+
+Json LG::generateLevel(const Json& difficultyObj, const Json& numbers) {
+    Json equations = Json::array();
+    if (!difficultyObj.is_object()) {
+        console::printLine("generateLevel: there is no difficulty preset to build the level from");
+        return equations;
+    }
+    // A level without equations could never be played, so a failed roll still gives one.
+    const std::int64_t equationCount = std::max<std::int64_t>(
+        1, wholeOf(functions_.rollDie(tableOf(difficultyObj, "equationCount"))));
+    const Json& allowNegatives = tableOf(difficultyObj, "allowNegatives");
+    const bool negativesAllowed = allowNegatives.is_boolean() && allowNegatives.get<bool>();
+    for (std::int64_t n = 0; n < equationCount; ++n) {
+        const std::int64_t operandCount =
+            wholeOf(functions_.rollDie(tableOf(difficultyObj, "operandCount")));
+        equations.push_back(eg_.generateEquation(tableOf(difficultyObj, "availableOps"),
+                                                 operandCount, equations, numbers,
+                                                 negativesAllowed));
+    }
+    return equations;
+}
+
+} // namespace numbleap
