@@ -154,9 +154,15 @@ Tween& Node::startTimer(double seconds, std::function<void()> onTimeout) {
     return animator_.add(seconds, Easing::Linear, nullptr).onEnd(std::move(onTimeout));
 }
 
+void Node::setMinimumSize(Vec2 size) {
+    customMinimum_ = size;
+    minimumSizeChanged();
+}
+
 void Node::minimumSizeChanged() {
-    if (parent_) {
-        parent_->requestLayout();
+    // A container's own minimum follows its children's, so every container above lays out again.
+    for (Node* ancestor = parent_; ancestor; ancestor = ancestor->parent_) {
+        ancestor->requestLayout();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "ui/Animator.h"
 #include "ui/Interpolate.h"
 
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -105,8 +106,13 @@ public:
     void stopAnimations() { animator_.stopAll(); }
     bool isAnimating(AnimationId id) const { return animator_.isRunning(id); }
 
-    // The smallest size this node wants; containers lay their children out by it.
-    virtual Vec2 minimumSize() const { return size_; }
+    // The smallest size this node wants; containers lay their children out by it. A plain node
+    // wants its size; widgets want their content's size, and at least the size set here.
+    virtual Vec2 minimumSize() const { return atLeastCustomMinimum(size_); }
+    void setMinimumSize(Vec2 size);
+    Vec2 atLeastCustomMinimum(Vec2 size) const {
+        return {std::max(size.x, customMinimum_.x), std::max(size.y, customMinimum_.y)};
+    }
     // Asks for layoutChildren() before the next draw.
     void requestLayout() { needsLayout_ = true; }
     // Tells the parent that minimumSize() changed, so that a container lays out again.
@@ -136,6 +142,7 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     Vec2 position_;
     Vec2 size_;
+    Vec2 customMinimum_;
     float scale_ = 1;
     Color modulate_ = WHITE;
     bool visible_ = true;

@@ -2,6 +2,8 @@
 
 #include "platform/Canvas.h"
 
+#include <cmath>
+
 namespace numbleap {
 
 Painter::Painter(Canvas& canvas) : canvas_(canvas) {
@@ -55,6 +57,20 @@ void Painter::fillPolygon(std::span<const Vec2> points, Color color) {
 
 void Painter::drawTexture(const Texture& texture, const Rect& destination, Color modulate) {
     canvas_.drawTexture(texture, toScreen(destination), modulate);
+}
+
+void Painter::drawTextureRegion(const Texture& texture, const Rect& source, const Rect& destination,
+                                Color modulate) {
+    canvas_.drawTextureRegion(texture, source, toScreen(destination), modulate);
+}
+
+void Painter::drawText(const Texture& texture, const Rect& destination, Color color) {
+    Rect screen = toScreen(destination);
+    if (const float pixelsPerUnit = canvas_.scale(); pixelsPerUnit > 0) {
+        screen.x = std::round(screen.x * pixelsPerUnit) / pixelsPerUnit;
+        screen.y = std::round(screen.y * pixelsPerUnit) / pixelsPerUnit;
+    }
+    canvas_.drawTexture(texture, screen, color);
 }
 
 void Painter::pushNode(Vec2 position, float scale, Color modulate) {

@@ -32,6 +32,11 @@ public:
     void drawLine(Vec2 from, Vec2 to, float width, Color color);
     void fillPolygon(std::span<const Vec2> points, Color color);
     void drawTexture(const Texture& texture, const Rect& destination, Color modulate = WHITE);
+    void drawTextureRegion(const Texture& texture, const Rect& source, const Rect& destination,
+                           Color modulate = WHITE);
+    // A rendered text: like drawTexture, with the corner moved onto a whole output pixel so
+    // that the glyphs stay sharp.
+    void drawText(const Texture& texture, const Rect& destination, Color color);
 
     // Screen units of a point, a rectangle or a length of the current node.
     Vec2 toScreen(Vec2 point) const;

@@ -67,8 +67,9 @@ struct NodeWalker {
 
     static void layout(Node& node) {
         if (node.needsLayout_) {
-            node.needsLayout_ = false;
             node.layoutChildren();
+            // Cleared afterwards: a container that grows to fit its children must not ask again.
+            node.needsLayout_ = false;
         }
         for (const auto& child : node.children_) {
             if (child->visible_) {

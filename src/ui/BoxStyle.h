@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/Geometry.h"
+
+namespace numbleap {
+
+class Painter;
+
+// The look of a box: fill colour, rounded corners and a border inside the edge; also the colour
+// of the text on it, for the buttons.
+struct BoxStyle {
+    Color fill = TRANSPARENT;
+    float cornerRadius = 0;
+    float borderWidth = 0;
+    Color border = TRANSPARENT;
+    Color fontColor = WHITE;
+
+    void draw(Painter& painter, const Rect& area) const;
+};
+
+} // namespace numbleap

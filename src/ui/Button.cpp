@@ -1,0 +1,79 @@
+#include "ui/Button.h"
+
+#include "ui/Painter.h"
+#include "ui/Palette.h"
+#include "ui/SceneTree.h"
+
+#include <algorithm>
+
+namespace numbleap {
+
+const BoxStyle& ButtonStyles::forState(ControlState state) const {
+    switch (state) {
+    case ControlState::Hover:
+        return hover;
+    case ControlState::Pressed:
+        return pressed;
+    case ControlState::Disabled:
+        return disabled;
+    case ControlState::Normal:
+        break;
+    }
+    return normal;
+}
+
+ButtonStyles ButtonStyles::standard() {
+    constexpr float RADIUS = 20;
+    return {
+        .normal = {palette::ACCENT, RADIUS, 0, TRANSPARENT, WHITE},
+        .hover = {palette::ACCENT_LIGHT, RADIUS, 0, TRANSPARENT, WHITE},
+        .pressed = {palette::ACCENT_DARK, RADIUS, 4, palette::HALF_WHITE, WHITE},
+        .disabled = {palette::INACTIVE, RADIUS, 0, TRANSPARENT, palette::INACTIVE_TEXT},
+    };
+}
+
+Button::Button(std::string text, FontStyle font, ButtonStyles styles)
+    : text_(std::move(text)), font_(std::move(font)), styles_(styles) {}
+
+void Button::setText(std::string text) {
+    if (text != text_) {
+        text_ = std::move(text);
+        minimumSizeChanged();
+    }
+}
+
+void Button::setFont(FontStyle font) {
+    if (!(font == font_)) {
+        font_ = std::move(font);
+        minimumSizeChanged();
+    }
+}
+
+void Button::setPadding(Vec2 padding) {
+    padding_ = padding;
+    minimumSizeChanged();
+}
+
+Vec2 Button::minimumSize() const {
+    Vec2 textSize;
+    if (tree() && tree()->fonts()) {
+        image_.update(*tree()->fonts(), text_, font_);
+        textSize = image_.size();
+    }
+    return atLeastCustomMinimum(textSize + padding_ * 2);
+}
+
+void Button::draw(Painter& painter) {
+    const BoxStyle& style = styles_.forState(state());
+    style.draw(painter, {0, 0, size().x, size().y});
+    image_.update(painter.fonts(), text_, font_);
+    if (const Texture* texture = image_.texture()) {
+        const Vec2 textSize = image_.size();
+        painter.drawText(
+            *texture,
+            {(size().x - textSize.x) / 2, (size().y - textSize.y) / 2, textSize.x, textSize.y},
+            style.fontColor);
+    }
+}
+
+} // namespace numbleap

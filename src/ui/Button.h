@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/Fonts.h"
+#include "ui/BoxStyle.h"
+#include "ui/Pressable.h"
+#include "ui/TextImage.h"
+
+#include <string>
+
+namespace numbleap {
+
+// A box style for each state of a button.
+struct ButtonStyles {
+    BoxStyle normal;
+    BoxStyle hover;
+    BoxStyle pressed;
+    BoxStyle disabled;
+
+    const BoxStyle& forState(ControlState state) const;
+    // The game's plain button: a blue rounded box with white text.
+    static ButtonStyles standard();
+};
+
+// A text button. It is at least as large as its text with padding around it.
+class Button : public Pressable {
+public:
+    explicit Button(std::string text = {}, FontStyle font = {"bold", 50},
+                    ButtonStyles styles = ButtonStyles::standard());
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    void setFont(FontStyle font);
+    const ButtonStyles& styles() const { return styles_; }
+    void setStyles(const ButtonStyles& styles) { styles_ = styles; }
+    void setPadding(Vec2 padding);
+
+    Vec2 minimumSize() const override;
+
+protected:
+    void draw(Painter& painter) override;
+
+private:
+    std::string text_;
+    FontStyle font_;
+    ButtonStyles styles_;
+    Vec2 padding_{40, 24};
+    mutable TextImage image_;
+};
+
+} // namespace numbleap

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Fonts.h"
+#include "ui/Node.h"
+#include "ui/TextImage.h"
+
+#include <string>
+
+namespace numbleap {
+
+enum class VerticalAlign { Top, Centre, Bottom };
+
+// A text in one font and colour, aligned inside the label's rectangle, on one line or wrapped
+// at the label's width. Its texture is rendered again only when the text or the font change.
+class Label : public Node {
+public:
+    explicit Label(std::string text = {}, FontStyle font = {}, Color fontColor = WHITE);
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    const FontStyle& font() const { return font_; }
+    void setFont(FontStyle font);
+    Color fontColor() const { return fontColor_; }
+    void setFontColor(Color color) { fontColor_ = color; }
+    void setAlign(TextAlign horizontal, VerticalAlign vertical = VerticalAlign::Top);
+    // Wraps at the label's width; the label then grows downwards to fit.
+    void setWrapping(bool wraps);
+
+    // The text's size (only its height when wrapping); zero until the tree has fonts.
+    Vec2 minimumSize() const override;
+    // How many times the text was rendered, for tests and the frame benchmark.
+    int renderCount() const { return renderCount_; }
+
+protected:
+    void draw(Painter& painter) override;
+
+private:
+    void refresh(Fonts& fonts) const;
+    float wrapWidth() const { return wraps_ ? size().x : 0; }
+
+    std::string text_;
+    FontStyle font_;
+    Color fontColor_;
+    TextAlign align_ = TextAlign::Left;
+    VerticalAlign verticalAlign_ = VerticalAlign::Top;
+    bool wraps_ = false;
+    mutable TextImage image_;
+    mutable int renderCount_ = 0;
+};
+
+} // namespace numbleap

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/Signal.h"
+#include "ui/Node.h"
+
+namespace numbleap {
+
+enum class ControlState { Normal, Hover, Pressed, Disabled };
+
+// What every button shares: a press that starts inside it and is released inside it fires
+// pressed (on the release); hovering and holding show as states. A disabled control keeps
+// presses from what lies under it but never fires; one disabled while held fires nothing.
+class Pressable : public Node {
+public:
+    Signal<> pressed;
+
+    bool disabled() const { return disabled_; }
+    void setDisabled(bool disabled);
+    ControlState state() const;
+
+protected:
+    bool input(const InputEvent& event) override;
+    // Runs when a press completes, before pressed fires; toggles use it.
+    virtual void activate() {}
+
+private:
+    bool disabled_ = false;
+    bool hovered_ = false;
+    bool held_ = false;
+};
+
+} // namespace numbleap

@@ -1,0 +1,50 @@
+#include "ui/TextureView.h"
+
+#include "platform/Canvas.h"
+#include "platform/Images.h"
+#include "platform/Texture.h"
+#include "ui/Painter.h"
+
+namespace numbleap {
+
+void TextureView::setImage(std::string path) {
+    path_ = std::move(path);
+    texture_ = nullptr;
+}
+
+void TextureView::setTexture(const Texture* texture) {
+    path_.clear();
+    texture_ = texture;
+}
+
+void TextureView::draw(Painter& painter) {
+    if (!texture_ && !path_.empty()) {
+        texture_ = painter.canvas().images().load(path_);
+        if (!texture_) {
+            path_.clear(); // the loader has said why, once
+        }
+    }
+    if (!texture_ || size().x <= 0 || size().y <= 0) {
+        return;
+    }
+    const Rect area{0, 0, size().x, size().y};
+    const auto width = static_cast<float>(texture_->pixelWidth());
+    const auto height = static_cast<float>(texture_->pixelHeight());
+    if (fit_ == Fit::Stretch || width <= 0 || height <= 0) {
+        painter.drawTexture(*texture_, area);
+        return;
+    }
+    // The largest part of the image with the view's aspect, centred.
+    const float viewAspect = area.w / area.h;
+    Rect source{0, 0, width, height};
+    if (width / height > viewAspect) {
+        source.w = height * viewAspect;
+        source.x = (width - source.w) / 2;
+    } else {
+        source.h = width / viewAspect;
+        source.y = (height - source.h) / 2;
+    }
+    painter.drawTextureRegion(*texture_, source, area);
+}
+
+} // namespace numbleap
