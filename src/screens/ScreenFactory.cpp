@@ -1,0 +1,50 @@
+#include "screens/ScreenFactory.h"
+
+#include "core/Route.h"
+
+namespace numbleap::screen_factory {
+
+namespace {
+
+// A route whose screen is not in the game yet shows a page with nothing on it.
+std::unique_ptr<Node> emptyPage(ScreenContext& context) {
+    return std::make_unique<Screen>(context);
+}
+
+template <typename ScreenType> std::unique_ptr<Node> make(ScreenContext& context) {
+    return std::make_unique<ScreenType>(context);
+}
+
+} // namespace
+
+const std::vector<ScreenRoute>& routes() {
+    static const std::vector<ScreenRoute> table{
+        {"/", emptyPage},
+        {"/journey", emptyPage},
+        {"/journey/:world", emptyPage},
+        {"/store", emptyPage},
+        {"/achievements", emptyPage},
+        {"/stats", emptyPage},
+        {"/arcade/:mode", emptyPage},
+        {"/level", emptyPage},
+        {"/pause", emptyPage},
+        {"/selectProfile", emptyPage},
+        {"/settings", emptyPage},
+    };
+    return table;
+}
+
+std::unique_ptr<Node> buildProfileCreation(ScreenContext& context) {
+    return emptyPage(context);
+}
+
+std::unique_ptr<Node> buildFor(const Route& route, ScreenContext& context) {
+    for (const ScreenRoute& entry : routes()) {
+        if (route.isMatch(entry.pattern)) {
+            return entry.build(context);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace numbleap::screen_factory
