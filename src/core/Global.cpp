@@ -1,0 +1,169 @@
+#include "core/Global.h"
+
+#include "BuildSettings.h"
+#include "base/Console.h"
+#include "core/Database.h"
+#include "core/History.h"
+#include "platform/RandomSource.h"
+
+#include <utility>
+
+namespace numbleap {
+
+namespace {
+
+Json valueOf(const Json& dictionary, const char* key) {
+    return dictionary.is_object() && dictionary.contains(key) ? dictionary.at(key) : Json();
+}
+
+} // namespace
+
+Global::Global(History& history, Database& database, RandomSource& random,
+               std::optional<std::uint64_t> seed, AdsPlugin* adsPlugin)
+    : adAppId(build::AD_APP_ID), adInterstitialId(build::AD_INTERSTITIAL_ID),
+      adBannerId(build::AD_BANNER_ID), history_(history), database_(database), random_(random),
+      seed_(seed), adsPlugin_(adsPlugin) {
+    // Connected before anything is read, so that a damaged savegame found at start is reported.
+    database_.damagedFileSetAside.connect(
+        *this, [this](const std::filesystem::path& path) { handleDamagedFile(path); });
+}
+
+void Global::start() {
+    isDebugBuild = build::IS_DEBUG_BUILD;
+    if (seed_) {
+        random_.seed(*seed_);
+    } else {
+        random_.seedFromChangingSource();
+    }
+    loadGame();
+    if (adsPlugin_ != nullptr) {
+        adsPlugin_->initialise(!isDebugBuild, *this, true, "G");
+        adsPlugin_->loadInterstitial(adInterstitialId);
+    }
+    history_.History_routeChanged.connect(*this,
+                                          [this](const Route& prevRoute, const Route& nextRoute) {
+                                              handleRouteChanged(prevRoute, nextRoute);
+                                          });
+}
+
+bool Global::getCheated() const {
+    const Json cheated = valueOf(fileState, "cheated");
+    return cheated.is_boolean() ? cheated.get<bool>() : wholeOf(cheated) != 0;
+}
+
+std::int64_t Global::getCurrentProfile() const {
+    return wholeOf(valueOf(fileState, "currentProfile"));
+}
+
+void Global::setCurrentProfile(std::int64_t num) {
+    fileState["currentProfile"] = num;
+    save();
+    Global_updateProfile.emit();
+}
+
+std::int64_t Global::getMusicVolume() const {
+    return wholeOf(valueOf(fileState, "musicVolume"));
+}
+
+void Global::setMusicVolume(std::int64_t volume) {
+    fileState["musicVolume"] = volume;
+    save();
+    Global_setVolume.emit(volume);
+}
+
+void Global::save() {
+    database_.write(Database::FILES.SAVEGAME, fileState);
+}
+
+void Global::loadGame() {
+    fileState = database_.readObj(Database::FILES.SAVEGAME, fileState);
+    // Written back at once, so a missing, empty or damaged savegame becomes a whole one.
+    save();
+    loaded = true;
+}
+
+void Global::resetCurrentStreak() {
+    if (currentStreak == 0) {
+        return;
+    }
+    Global_resetStreak.emit(currentStreak);
+    currentStreak = 0;
+}
+
+void Global::queueToast(Json data) {
+    if (canShowToast()) {
+        showToast = false;
+        Global_showToast.emit(data);
+    } else {
+        toasts.push_back(std::move(data));
+    }
+}
+
+void Global::unqueueToast() {
+    showToast = true;
+    showWaitingToast();
+}
+
+void Global::showWaitingToast() {
+    if (canShowToast() && !toasts.empty()) {
+        Json next = std::move(toasts.front());
+        toasts.pop_front();
+        queueToast(std::move(next));
+    }
+}
+
+void Global::queueInterstitialAd() {
+    showAd = true;
+}
+
+void Global::showInterstitialAd() {
+    if (!showAd) {
+        return;
+    }
+    showAd = false;
+    _on_interstitial_closed();
+    if (adsPlugin_ != nullptr) {
+        adsPlugin_->showInterstitial();
+    }
+}
+
+void Global::_on_interstitial_closed() {
+    Global_startAdTimer.emit();
+}
+
+void Global::_on_interstitial_loaded() {
+    console::printLine("interstitial ads loaded");
+}
+
+void Global::_on_interstitial_not_loaded() {
+    console::printLine("interstitial ads failed to load");
+}
+
+void Global::handleRouteChanged(const Route& prevRoute, const Route& /*nextRoute*/) {
+    resetCurrentStreak();
+    devModeClicks = 0;
+    if (prevRoute.isMatch("/level")) {
+        showInterstitialAd();
+    }
+}
+
+void Global::handleScreenResized() {
+    if (adsPlugin_ != nullptr) {
+        adsPlugin_->resize();
+    }
+}
+
+void Global::handleBackRequest() {
+    history_.back();
+}
+
+void Global::handleDamagedFile(const std::filesystem::path& path) {
+    queueToast(Json{{"title", "Damaged save kept aside"},
+                    {"desc", path.filename().string() +
+                                 " could not be read. It was kept aside and the game goes on "
+                                 "with fresh data."},
+                    {"pos", Json::array({0, 100})},
+                    {"isError", true}});
+}
+
+} // namespace numbleap

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "base/Signal.h"
+#include "base/Subscriber.h"
+#include "core/AdsPlugin.h"
+#include "core/JsonValues.h"
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace numbleap {
+
+class CheatTarget;
+class Database;
+class History;
+class RandomSource;
+class Route;
+
+// The state of the whole game rather than of a profile or a level: the savegame (cheat flag,
+// current profile index, music volume), the streak of right answers, the toast queue, the
+// pacing of interstitial adverts and the platform's back and close requests.
+class Global : public Subscriber, public AdsCallbacks {
+public:
+    // seed: the run's fixed seed (--seed), or nothing to seed from a changing source.
+    // adsPlugin: the platform's advertising plug-in, or nullptr when it has none.
+    Global(History& history, Database& database, RandomSource& random,
+           std::optional<std::uint64_t> seed, AdsPlugin* adsPlugin);
+
+    void start();
+
+    Json fileState = Json{{"cheated", false}, {"currentProfile", 0}, {"musicVolume", 3}};
+    bool loaded = false;
+    bool isDebugBuild = false;
+    int currentStreak = 0;
+    int devModeClicks = 0;
+    bool showAd = false;
+    bool showToast = true;
+    std::deque<Json> toasts;
+    const std::string adAppId;
+    const std::string adInterstitialId;
+    const std::string adBannerId;
+
+    bool getCheated() const;
+    std::int64_t getCurrentProfile() const;
+    // Stores the index, saves, then publishes Global_updateProfile.
+    void setCurrentProfile(std::int64_t num);
+    std::int64_t getMusicVolume() const;
+    // Stores the volume, saves, then publishes Global_setVolume.
+    void setMusicVolume(std::int64_t volume);
+    // Writes fileState, whatever it holds, to the savegame.
+    void save();
+    // Reads the savegame against fileState's keys and defaults, writes the result back and
+    // marks it loaded.
+    void loadGame();
+
+    int getCurrentStreak() const { return currentStreak; }
+    void incrementCurrentStreak() { ++currentStreak; }
+    // Publishes Global_resetStreak with the streak that ends, unless it is 0.
+    void resetCurrentStreak();
+
+    // Shows the toast request now, or queues it behind the one on screen. While nothing listens
+    // to Global_showToast (at start, before the shell exists) requests wait in the queue.
+    void queueToast(Json data);
+    // Called by a toast that has finished; lets the next queued request through.
+    void unqueueToast();
+    // The shell calls this once it listens, to show what was queued before it existed.
+    void showWaitingToast();
+
+    // The shell's advert timer fired: one advert waits for the next time a level is left.
+    void queueInterstitialAd();
+    void showInterstitialAd();
+    void _on_interstitial_closed() override;
+    void _on_interstitial_loaded() override;
+    void _on_interstitial_not_loaded() override;
+
+    // The developer button of the title screen: the 10th press of one visit turns the cheat on
+    // (unlockCheats) or off (uncheat); presses after it do nothing.
+    static constexpr int DEV_MODE_PRESSES = 10;
+    void devMode();
+    // Gives the current profile plenty of items and the whole journey; sets "cheated" unsaved.
+    void unlockCheats();
+    // Clears "cheated", deletes the savegame file and asks for the shell to be built anew. What
+    // unlockCheats gave stays.
+    void uncheat();
+    // The profile side of the cheat; set up by Services.
+    CheatTarget* cheatTarget = nullptr;
+
+    void handleRouteChanged(const Route& prevRoute, const Route& nextRoute);
+    // The app calls these for the platform's notifications.
+    void handleScreenResized();
+    // The back button of a phone and the window's close button: one route back, or quit.
+    void handleBackRequest();
+
+    Signal<int> Global_resetStreak;
+    Signal<std::int64_t> Global_setVolume;
+    Signal<const Json&> Global_showToast;
+    Signal<> Global_startAdTimer;
+    Signal<> Global_updateProfile;
+    // The shell is to be built anew for the current route (the cheat was turned off).
+    Signal<> Global_rebuildShell;
+
+private:
+    bool canShowToast() const { return showToast && Global_showToast.size() > 0; }
+    void handleDamagedFile(const std::filesystem::path& path);
+
+    History& history_;
+    Database& database_;
+    RandomSource& random_;
+    std::optional<std::uint64_t> seed_;
+    AdsPlugin* adsPlugin_;
+};
+
+} // namespace numbleap

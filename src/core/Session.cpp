@@ -1,0 +1,17 @@
+#include "core/Session.h"
+
+#include <string>
+#include <utility>
+
+namespace numbleap {
+
+Json Session::get(std::string_view key) const {
+    const auto found = data.find(key);
+    return found == data.end() ? Json() : *found;
+}
+
+void Session::set(std::string_view key, Json val) {
+    data[std::string(key)] = std::move(val);
+}
+
+} // namespace numbleap

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace numbleap {
+
+// Whole-file access to the per-user data directory and the read-only resources. Nothing here
+// throws: every operation reports what happened.
+class FileStore {
+public:
+    // What a change on disk did: done, or the reason it was not.
+    struct Outcome {
+        bool ok = true;
+        std::string error;
+        explicit operator bool() const { return ok; }
+    };
+
+    static bool exists(const std::filesystem::path& path);
+    // The whole text of a regular file, or nothing when it cannot be read.
+    static std::optional<std::string> readWhole(const std::filesystem::path& path);
+    // Writes text to a temporary file beside path, flushes it to the disk and renames it over
+    // path, so that path holds either its old or its new text at any moment, even after a crash.
+    // On failure the old file is untouched.
+    static Outcome writeWholeAtomically(const std::filesystem::path& path, std::string_view text);
+    // Creates an empty file when nothing is at path yet; an existing file is left as it is.
+    static Outcome createEmpty(const std::filesystem::path& path);
+    static Outcome remove(const std::filesystem::path& path);
+    // Renames path to path + suffix, or to path + suffix + ".1", ".2", ... when those are taken,
+    // so that nothing set aside earlier is overwritten. Gives the new path.
+    static std::optional<std::filesystem::path> renameAside(const std::filesystem::path& path,
+                                                            std::string_view suffix);
+};
+
+} // namespace numbleap

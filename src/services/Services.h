@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/AdsPlugin.h"
+#include "core/Database.h"
+#include "core/Global.h"
+#include "core/History.h"
+#include "core/Session.h"
+#include "platform/RandomSource.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace numbleap {
+
+// What a run of the game hands to its services.
+struct ServicesOptions {
+    std::filesystem::path dataDirectory; // where the saves are read and written
+    std::optional<std::uint64_t> seed;   // a fixed seed for reproducible levels
+    AdsPlugin* adsPlugin = nullptr;      // the platform's advertising plug-in, if it has one
+};
+
+// Owns one of each of the game's services. All of them are built first, each with references
+// to the services it needs; start() then starts them once, in the order that their starts
+// read each other. The game builds one; tests build their own with a temporary folder.
+class Services {
+public:
+    explicit Services(const ServicesOptions& options);
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+
+    void start();
+
+    RandomSource random;
+    History history;
+    Database database;
+    Session session;
+    Global global;
+
+private:
+    bool started_ = false;
+};
+
+} // namespace numbleap

@@ -1,0 +1,51 @@
+#include "services/Services.h"
+
+#include "base/Console.h"
+#include "support/TempDir.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace numbleap {
+namespace {
+
+std::string readText(const std::filesystem::path& path) {
+    std::ifstream stream(path);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+TEST(Services, FirstStartWritesTheDefaultSavegame) {
+    test::TempDir dir;
+    Services services({dir.path(), 7, nullptr});
+    EXPECT_FALSE(services.global.loaded);
+    services.start();
+    services.start();
+    EXPECT_TRUE(services.global.loaded);
+    EXPECT_EQ(services.history.size(), 1u);
+    EXPECT_EQ(readText(dir / "savegame.json"),
+              "{\"cheated\":false,\"currentProfile\":0,\"musicVolume\":3}\n");
+
+    RandomSource expected(7);
+    EXPECT_EQ(services.random.next(), expected.next());
+}
+
+TEST(Services, GarbageSavegameIsKeptAsideAndReported) {
+    test::TempDir dir;
+    std::ofstream(dir / "savegame.json") << "\x01garbage";
+    Services services({dir.path(), 1, nullptr});
+    console::Capture capture;
+    services.start();
+    EXPECT_TRUE(capture.contains("savegame.json"));
+    EXPECT_EQ(readText(dir / "savegame.json.corrupt"), "\x01garbage");
+    EXPECT_EQ(services.global.getMusicVolume(), 3);
+    EXPECT_EQ(readText(dir / "savegame.json"),
+              "{\"cheated\":false,\"currentProfile\":0,\"musicVolume\":3}\n");
+    ASSERT_EQ(services.global.toasts.size(), 1u);
+    EXPECT_EQ(services.global.toasts.front()["isError"], true);
+}
+
+} // namespace
+} // namespace numbleap
