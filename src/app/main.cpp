@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 #include "app/CommandLine.h"
+#include "app/StartServices.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -10,6 +11,9 @@ int main(int argc, char** argv) {
     numbleap::addGameFlags(parser, options);
     CLI11_PARSE(parser, argc, argv);
 
-    std::cout << "Numbleap: the game window is not built yet; nothing to show." << std::endl;
+    const auto services = numbleap::startServices(options);
+    std::cout << "Numbleap: services started, saves in "
+              << services->database.dataDirectory().string()
+              << "; the game window comes with a later build." << std::endl;
     return 0;
 }
