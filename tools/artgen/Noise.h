@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+namespace numbleap::artgen {
+
+// Smooth value noise from a seed: the same seed always draws the same hills and clouds.
+class Noise {
+public:
+    explicit Noise(std::uint32_t seed) : seed_(seed) {}
+
+    // Values from -1 to 1 that change smoothly with the position; one unit is one feature.
+    float at(float x) const;
+    float at(float x, float y) const;
+    // Several octaves, each twice as fine and half as strong; still within -1 to 1.
+    float fractal(float x, int octaves) const;
+    float fractal(float x, float y, int octaves) const;
+
+private:
+    float lattice(int x, int y) const;
+
+    std::uint32_t seed_;
+};
+
+// A small deterministic random source for placing things (the standard distributions differ
+// between libraries, so we draw our own).
+class Random {
+public:
+    explicit Random(std::uint32_t seed) : state_(seed * 2654435761u + 1) {}
+
+    float unit();
+    float range(float low, float high) { return low + (high - low) * unit(); }
+    int below(int count) { return static_cast<int>(unit() * static_cast<float>(count)) % count; }
+
+private:
+    std::uint64_t state_;
+};
+
+// A well mixed 32-bit hash, for per-pixel grain.
+std::uint32_t hashBits(std::uint32_t value);
+
+} // namespace numbleap::artgen

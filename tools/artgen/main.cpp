@@ -1,0 +1,57 @@
+// Draws the game's pictures into an assets folder. The build runs it once per picture group:
+//   artgen ASSET_DIR SCENE_NAME       bg/SCENE_NAME.jpg, and thumbnails/SCENE_NAME.jpg for a world
+//   artgen ASSET_DIR avatars FONT     profiles/<animal>.jpg from the colour emoji font FONT
+//   artgen ASSET_DIR gems             ui/icons/gem-<colour>.png
+#include "Avatars.h"
+#include "Gems.h"
+#include "ImageFile.h"
+#include "Scenery.h"
+#include "Scenes.h"
+
+#include <SDL.h>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace {
+
+using namespace numbleap::artgen;
+
+constexpr int THUMBNAIL_SIZE = 400;
+
+bool writeScene(const std::filesystem::path& assets, const SceneRecipe& recipe) {
+    Canvas canvas(SCENE_WIDTH, SCENE_HEIGHT, Color::hex(0x000000));
+    recipe.paint(canvas);
+    const std::string file = std::string(recipe.name) + ".jpg";
+    if (!saveJpg(canvas, assets / "bg" / file)) {
+        return false;
+    }
+    if (!recipe.isWorld) {
+        return true;
+    }
+    const Canvas thumbnail = canvas.resampled(0, recipe.thumbnailTop, SCENE_WIDTH, SCENE_WIDTH,
+                                              THUMBNAIL_SIZE, THUMBNAIL_SIZE);
+    return saveJpg(thumbnail, assets / "thumbnails" / file);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "usage: artgen ASSET_DIR (SCENE_NAME | avatars EMOJI_FONT | gems)\n";
+        return 2;
+    }
+    const std::filesystem::path assets = argv[1];
+    const std::string what = argv[2];
+    if (const SceneRecipe* recipe = findScene(what)) {
+        return writeScene(assets, *recipe) ? 0 : 1;
+    }
+    if (what == "gems") {
+        return writeGems(assets) ? 0 : 1;
+    }
+    if (what == "avatars" && argc == 4) {
+        return writeAvatars(assets, argv[3]) ? 0 : 1;
+    }
+    std::cerr << "artgen: nothing is called " << what << '\n';
+    return 2;
+}
