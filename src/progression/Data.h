@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/JsonValues.h"
+
+namespace numbleap {
+
+// The game's static tables: encouragement skins, named colours, white text styles, the journey's
+// worlds, the hint items on sale and the names of the modes. Built once, never changed.
+class Data {
+public:
+    Data();
+
+    // Skin name -> {"name", "failureMessages", "isAvailable", "successMessages"}.
+    const Json skins;
+    // Colour name -> colour text; "primary" and "secondary" are lists of two colour texts.
+    const Json colors;
+    // Style name ("white40" ...) -> {"size", "resource"}.
+    const Json fonts;
+    // The twelve journey worlds in journey order: {"name", "thumbnailOverlayColor", "font",
+    // "numLevels"}, where "font" is a colour text.
+    const Json worlds;
+    // Item name -> {"cost", "description", "title"}.
+    const Json buyables;
+    // Mode key -> mode name.
+    const Json modes;
+    // The arcade modes, in their order.
+    const Json arcadeModes;
+};
+
+} // namespace numbleap
