@@ -47,6 +47,11 @@ bool onlyBlanks(const std::string& text) {
 // The flat rule: exactly the shape's keys in its order, saved values where present.
 Json normalizeFlat(const Json& saved, const Json& shape) {
     Json result = Json::object();
+    if (!shape.is_object()) {
+        console::printLine("A file's shape must be a dictionary, not a " +
+                           std::string(shape.type_name()));
+        return result;
+    }
     for (const auto& [key, defaultValue] : shape.items()) {
         result[key] = saved.contains(key) ? saved.at(key) : defaultValue;
     }

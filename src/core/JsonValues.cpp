@@ -42,7 +42,8 @@ std::string valueText(const Json& value) {
     if (value.is_null()) {
         return "";
     }
-    return value.dump();
+    // Invalid UTF-8 in a nested text is replaced rather than thrown about.
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::int64_t wholeValue(std::string_view text) {

@@ -33,6 +33,8 @@ TEST(JsonValues, ValueTextOfEveryKind) {
     EXPECT_EQ(valueText(Json("+")), "+");
     EXPECT_EQ(valueText(Json(true)), "true");
     EXPECT_EQ(valueText(Json()), "");
+    EXPECT_EQ(valueText(Json::array({1, "a"})), "[1,\"a\"]");
+    EXPECT_EQ(valueText(Json::array({std::string("a\xff")})), "[\"a\xef\xbf\xbd\"]");
 }
 
 TEST(JsonValues, WholeValueOfTexts) {
