@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/Button.h"
+#include "ui/Pressable.h"
+
+#include <string>
+
+namespace numbleap {
+
+class IconLabel;
+class Label;
+class HorizontalBox;
+
+// A button showing a text and an icon of the icon font side by side ("Back" with "arrow-left").
+// Each part shows only while its value is not empty; screens may change both at any time.
+class ButtonWrapper : public Pressable {
+public:
+    explicit ButtonWrapper(std::string buttonText = {}, std::string buttonIcon = {},
+                           ButtonStyles styles = ButtonStyles::standard());
+
+    const std::string& buttonText() const { return buttonText_; }
+    void setButtonText(std::string text);
+    const std::string& buttonIcon() const { return buttonIcon_; }
+    void setButtonIcon(std::string icon);
+    void setStyles(const ButtonStyles& styles) { styles_ = styles; }
+
+    Vec2 minimumSize() const override;
+
+protected:
+    void draw(Painter& painter) override;
+    void layoutChildren() override;
+
+private:
+    std::string buttonText_;
+    std::string buttonIcon_;
+    ButtonStyles styles_;
+    HorizontalBox* row_;
+    Label* label_;
+    IconLabel* icon_;
+};
+
+} // namespace numbleap

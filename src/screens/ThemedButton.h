@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/Button.h"
+
+#include <string>
+
+namespace numbleap {
+
+class Data;
+
+// The game's text button. Emphasised, it stands out in the orange "secondary" colours of the
+// colour table: the first as its normal background, the second when hovered or pressed.
+class ThemedButton : public Button {
+public:
+    static constexpr float EMPHASIZED_RADIUS = 20;
+
+    ThemedButton(const Data& data, std::string text, bool emphasize = false);
+
+    bool emphasize() const { return emphasize_; }
+    void setEmphasize(bool emphasize);
+
+private:
+    const Data& data_;
+    bool emphasize_ = false;
+};
+
+} // namespace numbleap
