@@ -137,7 +137,11 @@ void lintPresets(const Json& presets, std::vector<std::string>& faults) {
     }
     std::set<std::string> names;
     for (const auto& [id, preset] : presets.items()) {
-        PresetLint lint(faults, "difficulty-presets.json: preset \"" + id + "\"");
+        const bool named =
+            preset.is_object() && preset.contains("name") && preset["name"].is_string();
+        PresetLint lint(faults, "difficulty-presets.json: preset \"" +
+                                    (named ? preset["name"].get<std::string>() + "\" (" + id + ")"
+                                           : id + "\""));
         if (!preset.is_object()) {
             lint.fault("is not a dictionary");
             continue;
