@@ -66,7 +66,9 @@ Vec2 Button::minimumSize() const {
 void Button::draw(Painter& painter) {
     const BoxStyle& style = styles_.forState(state());
     style.draw(painter, {0, 0, size().x, size().y});
-    image_.update(painter.fonts(), text_, font_);
+    if (image_.update(painter.fonts(), text_, font_)) {
+        minimumSizeChanged();
+    }
     if (const Texture* texture = image_.texture()) {
         const Vec2 textSize = image_.size();
         painter.drawText(

@@ -47,7 +47,9 @@ void Checkbox::draw(Painter& painter) {
         painter.fillRoundedRect(box, 14, palette::FAINT);
         painter.strokeRoundedRect(box, 14, 5, accent);
     }
-    image_.update(painter.fonts(), text_, font_);
+    if (image_.update(painter.fonts(), text_, font_)) {
+        minimumSizeChanged();
+    }
     if (const Texture* texture = image_.texture()) {
         const Vec2 textSize = image_.size();
         const Color color = current == ControlState::Disabled ? palette::INACTIVE_TEXT : WHITE;

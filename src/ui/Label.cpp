@@ -52,7 +52,12 @@ Vec2 Label::minimumSize() const {
 }
 
 void Label::draw(Painter& painter) {
+    const Vec2 before = image_.size();
     refresh(painter.fonts());
+    if (image_.size() != before) {
+        // A wrapped text measures anew once its width is known; the layout follows next frame.
+        minimumSizeChanged();
+    }
     const Texture* texture = image_.texture();
     if (!texture) {
         return;

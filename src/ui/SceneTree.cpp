@@ -78,6 +78,13 @@ struct NodeWalker {
         }
     }
 
+    static void invalidateLayout(Node& node) {
+        node.needsLayout_ = true;
+        for (const auto& child : node.children_) {
+            invalidateLayout(*child);
+        }
+    }
+
     static void draw(Node& node, Painter& painter) {
         if (!node.visible_) {
             return;
@@ -162,8 +169,16 @@ void SceneTree::layout() {
     NodeWalker::layout(*topLayer_);
 }
 
+void SceneTree::attachFonts(Fonts& fonts) {
+    if (fonts_ != &fonts) {
+        fonts_ = &fonts;
+        NodeWalker::invalidateLayout(*root_);
+        NodeWalker::invalidateLayout(*topLayer_);
+    }
+}
+
 void SceneTree::draw(Canvas& canvas) {
-    fonts_ = &canvas.fonts();
+    attachFonts(canvas.fonts());
     layout();
     Painter painter(canvas);
     NodeWalker::draw(*root_, painter);

@@ -60,7 +60,8 @@ public:
     Signal<Vec2>& resized() { return resized_; }
 
     // The fonts of the canvas last drawn to (or attached), for measuring text before drawing.
-    void attachFonts(Fonts& fonts) { fonts_ = &fonts; }
+    // New fonts lay out everything again, as every text's size may have changed.
+    void attachFonts(Fonts& fonts);
     Fonts* fonts() const { return fonts_; }
 
 private:
