@@ -1,0 +1,75 @@
+#include "screens/ProfileInfo.h"
+
+#include "screens/MenuStyle.h"
+#include "screens/ProfilePic.h"
+#include "ui/BoxStyle.h"
+#include "ui/Label.h"
+#include "ui/TextureView.h"
+
+#include <cctype>
+
+namespace numbleap {
+
+namespace {
+
+constexpr float PADDING = 24;
+constexpr float PICTURE_SIDE = ProfileInfo::WIDTH - 2 * PADDING;
+constexpr float LINE_GAP = 16;
+const FontStyle DETAIL_FONT{"medium", 40};
+
+std::string capitalised(std::string text) {
+    if (!text.empty()) {
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    }
+    return text;
+}
+
+} // namespace
+
+ProfileInfo::ProfileInfo(std::int64_t index, const Json& profile) : index_(index) {
+    setSize({WIDTH, HEIGHT});
+    auto& picture = emplace<TextureView>();
+    picture.setImage(ProfilePic::imagePath(valueText(profile.value("avatar", Json("")))));
+    picture.setPosition({PADDING, PADDING});
+    picture.setSize({PICTURE_SIDE, PICTURE_SIDE});
+
+    // Each detail gets two lines of room, so cards line up whatever their texts.
+    constexpr float DETAIL_HEIGHT = 92;
+    float y = PADDING + PICTURE_SIDE + LINE_GAP;
+    for (std::string text :
+         {createdText(profile), difficultyText(profile), progressText(profile)}) {
+        auto& label = emplace<Label>(std::move(text), DETAIL_FONT, menu_style::TEXT_SOFT);
+        label.setWrapping(true);
+        label.setAlign(TextAlign::Centre, VerticalAlign::Centre);
+        label.setPosition({PADDING / 2, y});
+        label.setSize({WIDTH - PADDING, DETAIL_HEIGHT});
+        y += DETAIL_HEIGHT + LINE_GAP / 2;
+    }
+    pressed.connect(*this, [this] { select.emit(index_); });
+}
+
+std::string ProfileInfo::createdText(const Json& profile) {
+    return "Created: " + valueText(profile.value("created", Json("")));
+}
+
+std::string ProfileInfo::difficultyText(const Json& profile) {
+    return "Difficulty: " + capitalised(valueText(profile.value("difficulty", Json(""))));
+}
+
+std::string ProfileInfo::progressText(const Json& profile) {
+    return "Journey Progress: " + valueText(profile.value("levelUnlocked", Json(0)));
+}
+
+void ProfileInfo::draw(Painter& painter) {
+    BoxStyle style = menu_style::glass();
+    if (state() == ControlState::Hover) {
+        style.fill = menu_style::GLASS_LIGHT;
+    } else if (state() == ControlState::Pressed) {
+        style.fill = menu_style::GLASS_LIGHT;
+        style.borderWidth = 4;
+        style.border = menu_style::GLASS_BORDER;
+    }
+    style.draw(painter, {0, 0, size().x, size().y});
+}
+
+} // namespace numbleap

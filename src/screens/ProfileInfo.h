@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/Signal.h"
+#include "core/JsonValues.h"
+#include "ui/Pressable.h"
+
+#include <cstdint>
+#include <string>
+
+namespace numbleap {
+
+// A card of profile selection: the profile's picture, creation date, difficulty and journey
+// progress. Pressing it picks the profile.
+class ProfileInfo : public Pressable {
+public:
+    static constexpr float WIDTH = 320;
+    static constexpr float HEIGHT = 620;
+
+    ProfileInfo(std::int64_t index, const Json& profile);
+
+    // index, the card's position in the profile list.
+    Signal<std::int64_t> select;
+
+    std::int64_t index() const { return index_; }
+    // The texts a card shows for a profile, top to bottom.
+    static std::string createdText(const Json& profile);
+    static std::string difficultyText(const Json& profile);
+    static std::string progressText(const Json& profile);
+
+protected:
+    void draw(Painter& painter) override;
+
+private:
+    std::int64_t index_;
+};
+
+} // namespace numbleap
