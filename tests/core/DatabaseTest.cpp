@@ -153,6 +153,15 @@ TEST_F(DatabaseTest, FailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(readText(dir / "savegame.json"), before);
 }
 
+TEST_F(DatabaseTest, UnreadableFileGivesTheDefaultAndIsLeftAlone) {
+    std::filesystem::create_directory(dir / "profiles.json");
+    console::Capture capture;
+    EXPECT_EQ(database.readArr("profiles", shape), Json::array());
+    EXPECT_EQ(capture.lines().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "profiles.json"));
+    EXPECT_TRUE(setAside.empty());
+}
+
 TEST_F(DatabaseTest, InvalidTextInValuesIsWrittenWithoutFailing) {
     EXPECT_TRUE(database.write("odd", Json{{"name", std::string("a\xff"
                                                                 "b")}}));
