@@ -49,29 +49,42 @@ void paintGrassTufts(Canvas& canvas, Random& random, int count, float top, float
     }
 }
 
-// A broad-leaved jungle tree: a thin trunk and a wide, layered crown.
-void paintJungleTree(Canvas& canvas, Vec2 base, float height, Color leaves, Color light,
-                     Color trunk) {
-    const float crownY = base.y - height;
-    canvas.fill(
-        thickLine({base, {base.x + height * 0.03f, crownY + height * 0.1f}}, height * 0.05f),
-        trunk);
-    const float width = height * 0.55f;
-    Shape crown;
-    for (int i = -2; i <= 2; ++i) {
-        crown.push_back(ellipse({base.x + static_cast<float>(i) * width * 0.22f,
-                                 crownY + std::fabs(static_cast<float>(i)) * height * 0.04f},
-                                width * 0.26f, height * 0.12f));
+// A wall of jungle crowns: round bumps along a line, each lit on its upper left, with the
+// dark mass below reaching to the bottom of the scene.
+void paintCanopy(Canvas& canvas, Random& random, float baseY, float bumpRadius, Color leaves,
+                 Color light) {
+    Shape crowns{rectangle(-10, baseY, SCENE_WIDTH + 10, SCENE_HEIGHT + 10)};
+    std::vector<Vec2> centres;
+    std::vector<float> radii;
+    for (float x = -bumpRadius; x < SCENE_WIDTH + bumpRadius;
+         x += bumpRadius * random.range(0.8f, 1.2f)) {
+        const float radius = bumpRadius * random.range(0.75f, 1.2f);
+        const Vec2 centre{x, baseY + random.range(-0.3f, 0.3f) * bumpRadius};
+        crowns.push_back(circle(centre, radius));
+        centres.push_back(centre);
+        radii.push_back(radius);
     }
-    canvas.fill(crown, leaves);
+    canvas.fill(crowns, leaves);
     Shape lit;
-    for (int i = -2; i <= 1; ++i) {
+    for (std::size_t i = 0; i < centres.size(); ++i) {
         lit.push_back(
-            ellipse({base.x + static_cast<float>(i) * width * 0.22f - width * 0.03f,
-                     crownY - height * 0.035f + std::fabs(static_cast<float>(i)) * height * 0.04f},
-                    width * 0.2f, height * 0.06f));
+            circle(centres[i] + Vec2{-radii[i] * 0.25f, -radii[i] * 0.3f}, radii[i] * 0.6f));
     }
     canvas.fill(lit, light);
+}
+
+// A tropical flower of five round petals.
+void paintBlossom(Canvas& canvas, Vec2 centre, float size, Color petal) {
+    Shape petals;
+    for (int i = 0; i < 5; ++i) {
+        const float angle = static_cast<float>(i) * 1.2566f - 1.5708f;
+        petals.push_back(
+            circle(centre + Vec2{std::cos(angle), std::sin(angle)} * (size * 0.55f), size * 0.48f));
+    }
+    canvas.fill(petals, petal);
+    canvas.fill(circle(centre, size * 0.3f), shade(petal, -0.3f));
+    canvas.fill(thickLine({centre, centre + Vec2{size * 0.3f, -size * 0.6f}}, size * 0.08f),
+                Color::hex(0xffe27a));
 }
 
 // A big leaf of a foreground plant, from its stem end to its tip, with a midrib.
@@ -117,6 +130,24 @@ void paintGrassland(Canvas& canvas) {
     paintLand(canvas, front, Color::hex(0x62b948), Color::hex(0x327d31), 1670, 14);
     paintGrassTufts(canvas, random, 40, 1720, 1900, Color::hex(0x3f9a3a));
     paintFlowers(canvas, random, 55, 1730, 1900);
+    // A dirt path winds from our feet over the hills.
+    Polygon path;
+    constexpr int PATH_STEPS = 60;
+    const auto pathX = [](float t) { return 540 + 180 * std::sin(t * 5.5f + 0.8f) * (1.2f - t); };
+    const auto pathY = [&](float t) {
+        return SCENE_HEIGHT + 20 - t * (SCENE_HEIGHT + 20 - near(640) - 10);
+    };
+    const auto pathWidth = [](float t) { return 12 + 260 * (1 - t) * (1 - t); };
+    for (int i = 0; i <= PATH_STEPS; ++i) {
+        const float t = static_cast<float>(i) / PATH_STEPS;
+        path.push_back({pathX(t) - pathWidth(t) / 2, pathY(t)});
+    }
+    for (int i = PATH_STEPS; i >= 0; --i) {
+        const float t = static_cast<float>(i) / PATH_STEPS;
+        path.push_back({pathX(t) + pathWidth(t) / 2, pathY(t)});
+    }
+    canvas.fill(path, verticalGradient(1400, SCENE_HEIGHT,
+                                       {{0, Color::hex(0xe8d29a)}, {1, Color::hex(0xd2b273)}}));
 }
 
 void paintForest(Canvas& canvas) {
@@ -167,35 +198,37 @@ void paintForest(Canvas& canvas) {
 void paintRainforest(Canvas& canvas) {
     paintSky(
         canvas,
-        {{0, Color::hex(0x2f8a74)}, {0.4f, Color::hex(0x72c09a)}, {0.6f, Color::hex(0xcdebc0)}});
-    paintGlow(canvas, {540, 700}, 700, Color::hex(0xf4ffd8, 0.5f));
+        {{0, Color::hex(0x2f8a78)}, {0.35f, Color::hex(0x7cc7a0)}, {0.55f, Color::hex(0xe0f4c8)}});
+    paintGlow(canvas, {620, 760}, 650, Color::hex(0xfaffdc, 0.55f));
     Random random(41);
-    // A waterfall falls from the cliffs behind the trees.
-    const auto cliff = hills(Noise(42), 1000, 120, 300, 3, 0.4f);
-    paintRock(canvas, cliff, Color::hex(0x7fae9a), Color::hex(0x6a9c8a), 860, 0.4f,
-              Color::hex(0xcdebc0));
+    // A cliff with a waterfall behind the trees.
+    const auto cliff = hills(Noise(42), 1040, 170, 260, 3, 0.5f);
+    paintRock(canvas, cliff, Color::hex(0x8dbba4), Color::hex(0x79ab96), 860, 0.5f,
+              Color::hex(0xe0f4c8));
     canvas.fill(
-        Polygon{{500, 900}, {590, 900}, {615, 1300}, {470, 1300}},
-        verticalGradient(900, 1300, {{0, Color::hex(0xe8fbff)}, {1, Color::hex(0xb8ece8)}}));
-    for (int i = 0; i < 6; ++i) {
-        const float x = 505 + static_cast<float>(i) * 16;
-        canvas.fill(thickLine({{x, 910}, {x + (x - 545) * 0.3f, 1290}}, 3),
-                    Color::hex(0xffffff, 0.55f));
+        Polygon{{590, cliff(600) + 10}, {670, cliff(660) + 10}, {700, 1280}, {560, 1280}},
+        verticalGradient(900, 1280, {{0, Color::hex(0xf4feff)}, {1, Color::hex(0xc8f0ea)}}));
+    for (int i = 0; i < 5; ++i) {
+        const float x = 600 + static_cast<float>(i) * 16;
+        canvas.fill(thickLine({{x, cliff(x) + 20}, {x + (x - 630) * 0.4f, 1270}}, 3),
+                    Color::hex(0xffffff, 0.6f));
     }
-    paintMist(canvas, 1250, 90, Color::hex(0xf0fff4, 0.8f));
-    for (float x = -40; x < 1120; x += 150) {
-        paintJungleTree(canvas, {x + random.range(-30, 30), 1340}, random.range(260, 340),
-                        Color::hex(0x4f9f72), Color::hex(0x63b383), Color::hex(0x5f8f6a));
+    paintMist(canvas, 1200, 90, Color::hex(0xf4fff4, 0.85f));
+    paintCanopy(canvas, random, 1230, 70, Color::hex(0x6fb88c), Color::hex(0x82c79a));
+    paintMist(canvas, 1290, 70, Color::hex(0xe8f8e0, 0.7f));
+    // Tall trunks rising out of the lower canopy.
+    for (const float x : {140.0f, 380.0f, 820.0f, 990.0f}) {
+        canvas.fill(thickLine({{x, 1500}, {x + 6, 1120}}, 16), Color::hex(0x5f8a6a));
+        const Vec2 top{x + 6, 1110};
+        canvas.fill(
+            Shape{circle(top, 62), circle(top + Vec2{-60, 22}, 46), circle(top + Vec2{58, 20}, 50)},
+            Color::hex(0x5aa77a));
+        canvas.fill(Shape{circle(top + Vec2{-16, -18}, 36), circle(top + Vec2{-66, 12}, 26)},
+                    Color::hex(0x6fb88c));
     }
-    paintMist(canvas, 1360, 80, Color::hex(0xdaf2d8, 0.55f));
-    paintLand(canvas, hills(Noise(43), 1400, 30, 300, 2), Color::hex(0x3c8a5a),
-              Color::hex(0x24583a), 1370, 0);
-    for (float x = -80; x < 1160; x += 230) {
-        paintJungleTree(canvas, {x + random.range(-40, 40), 1520}, random.range(360, 460),
-                        Color::hex(0x2c7a4f), Color::hex(0x3d915f), Color::hex(0x4a6b4a));
-    }
-    paintLand(canvas, hills(Noise(44), 1560, 30, 300, 2), Color::hex(0x2a6e45),
-              Color::hex(0x163e28), 1530, 0);
+    paintCanopy(canvas, random, 1380, 95, Color::hex(0x3f9466), Color::hex(0x52a676));
+    paintMist(canvas, 1430, 60, Color::hex(0xdaf2d8, 0.45f));
+    paintCanopy(canvas, random, 1560, 120, Color::hex(0x2a7650), Color::hex(0x378a5e));
     // Vines hanging from the canopy above, leaves along them.
     for (const float x : {60.0f, 150.0f, 900.0f, 1010.0f}) {
         const float length = random.range(600, 1000);
@@ -217,7 +250,7 @@ void paintRainforest(Canvas& canvas) {
         canopy.push_back(ellipse({x, random.range(-10, 40)}, 120, 90));
     }
     canvas.fill(canopy, Color::hex(0x1f5a3a));
-    // Big leaves in the front corners.
+    // Big leaves and bright blossoms in the front.
     const Color leaf = Color::hex(0x2f8a4a);
     const Color vein = Color::hex(0x1f6a36);
     paintLeaf(canvas, {-40, 1920}, {360, 1560}, 110, leaf, vein);
@@ -226,6 +259,10 @@ void paintRainforest(Canvas& canvas) {
     paintLeaf(canvas, {1140, 1760}, {860, 1440}, 80, shade(leaf, 0.1f), vein);
     paintLeaf(canvas, {540, 1960}, {480, 1700}, 60, shade(leaf, -0.1f), vein);
     paintLeaf(canvas, {560, 1960}, {680, 1720}, 60, shade(leaf, -0.05f), vein);
+    paintBlossom(canvas, {250, 1640}, 46, Color::hex(0xff5a7a));
+    paintBlossom(canvas, {330, 1720}, 34, Color::hex(0xff8a3d));
+    paintBlossom(canvas, {830, 1660}, 42, Color::hex(0xff5a7a));
+    paintBlossom(canvas, {930, 1560}, 30, Color::hex(0xffc23d));
 }
 
 void paintValley(Canvas& canvas) {

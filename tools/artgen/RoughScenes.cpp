@@ -107,8 +107,10 @@ void paintDesert(Canvas& canvas) {
     paintSun(canvas, {560, 760}, 150, Color::hex(0xfff2c8), Color::hex(0xffe0a0, 0.5f));
     Random random(111);
     // Flat-topped buttes on the horizon.
+    // Flat tops, steep walls, and a gentle skirt of fallen rock at the foot.
     const auto mesa = [](float x, float centre, float halfTop, float top) {
-        return top + std::max(0.0f, std::fabs(x - centre) - halfTop) * 1.8f;
+        const float d = std::max(0.0f, std::fabs(x - centre) - halfTop);
+        return std::min(top + d * 7, top + 90 + d * 0.8f);
     };
     const auto buttes = [&](float x) {
         return std::min({mesa(x, 210, 110, 960), mesa(x, 870, 70, 1010), mesa(x, 660, 30, 1100),
@@ -120,7 +122,7 @@ void paintDesert(Canvas& canvas) {
     for (float y = 985; y < 1160; y += 34) {
         canvas.fill(band([&](float x) { return std::max(buttes(x), y); },
                          [&](float x) { return std::max(buttes(x), y + 9); }),
-                    Color::hex(0xa8553f, 0.22f));
+                    Color::hex(0xa8553f, 0.16f));
     }
     // Dunes: smooth swells with a sharp crest, lit on one side.
     const auto dune = [](float base, float amplitude, float wavelength, float phase) {

@@ -174,28 +174,37 @@ public:
                 continue;
             }
             const float from = across({extremes[i].x, extremes[i].y});
+            const float peakY = extremes[i].y;
             const float to = i + 1 < extremes.size()
                                  ? across({extremes[i + 1].x, extremes[i + 1].y})
                                  : std::numeric_limits<float>::max();
-            shadows_.push_back({from, to});
+            shadows_.push_back({from, to, peakY});
         }
     }
 
-    bool inShadow(Vec2 p) const {
+    // How deep in shadow a position is: 1 just under a peak, fading out further down, where
+    // the valley's haze evens the light.
+    float shadowAt(Vec2 p) const {
         const float u = across(p);
-        for (const auto& [from, to] : shadows_) {
-            if (u >= from && u < to) {
-                return true;
+        for (const Shadow& shadow : shadows_) {
+            if (u >= shadow.from && u < shadow.to) {
+                return 1 - smoothstep(FADE_DEPTH * 0.4f, FADE_DEPTH, p.y - shadow.peakY);
             }
         }
-        return false;
+        return 0;
     }
 
 private:
     static float across(Vec2 p) { return p.x - CREASE_SLANT * p.y; }
     static constexpr float CREASE_SLANT = 0.45f;
+    static constexpr float FADE_DEPTH = 300;
 
-    std::vector<std::pair<float, float>> shadows_;
+    struct Shadow {
+        float from;
+        float to;
+        float peakY;
+    };
+    std::vector<Shadow> shadows_;
 };
 
 } // namespace
@@ -205,7 +214,7 @@ void paintRock(Canvas& canvas, const std::function<float(float)>& heightAt, Colo
     const float floor = static_cast<float>(canvas.height());
     const Facets facets(heightAt);
     const Paint paint([&](Vec2 p) {
-        const Color face = facets.inShadow(p) ? shadow : lit;
+        const Color face = mix(lit, shadow, facets.shadowAt(p));
         // Lower parts sink into the haze of the valley.
         const float t = clamp01((p.y - highest) / (floor - highest));
         return mix(face, hazeColor, haze * t);
@@ -218,7 +227,7 @@ void paintSnow(Canvas& canvas, const std::function<float(float)>& heightAt,
     const Facets facets(heightAt);
     const auto bottom = [&](float x) { return std::max(heightAt(x), snowLine(x)); };
     canvas.fill(band(heightAt, bottom),
-                Paint([&](Vec2 p) { return facets.inShadow(p) ? shadow : lit; }));
+                Paint([&](Vec2 p) { return mix(lit, shadow, facets.shadowAt(p)); }));
 }
 
 Polygon band(const std::function<float(float)>& top, const std::function<float(float)>& bottom,
