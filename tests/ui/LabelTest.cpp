@@ -1,0 +1,107 @@
+#include "ui/Label.h"
+
+#include "base/Console.h"
+#include "platform/Canvas.h"
+#include "platform/Window.h"
+#include "ui/IconLabel.h"
+#include "ui/SceneTree.h"
+#include "ui/VerticalBox.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace numbleap {
+namespace {
+
+// Labels drawn on a headless window with the game's fonts.
+class LabelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Window::Settings settings;
+        settings.headless = true;
+        settings.width = 540;
+        settings.height = 960;
+        settings.assetsDir = NUMBLEAP_TEST_ASSET_DIR;
+        window_ = Window::open(settings);
+        ASSERT_NE(window_, nullptr);
+        tree_ = std::make_unique<SceneTree>(window_->canvas().logicalSize());
+    }
+    void TearDown() override { tree_.reset(); }
+
+    void drawFrame() {
+        Canvas& canvas = window_->canvas();
+        tree_->step(1.0 / 60);
+        canvas.beginFrame(BLACK);
+        tree_->draw(canvas);
+        window_->present();
+    }
+
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<SceneTree> tree_;
+};
+
+TEST_F(LabelTest, RendersAgainOnlyWhenTextOrFontChange) {
+    Label& label = tree_->root().emplace<Label>("Grassland - 1", FontStyle{"bold", 60});
+    drawFrame();
+    EXPECT_EQ(label.renderCount(), 1);
+    const std::size_t textures = window_->canvas().texturesCreated();
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int renders;
+    };
+    const std::vector<Step> steps = {
+        {"nothing", [] {}, 1},
+        {"font colour",
+         [&] {
+             label.setFontColor({255, 0, 0, 255});
+         },
+         1},
+        {"modulation", [&] { label.setModulate(WHITE.withAlpha(100)); }, 1},
+        {"scale and place",
+         [&] {
+             label.setScale(0.5f);
+             label.setPosition({10, 10});
+         },
+         1},
+        {"same text", [&] { label.setText("Grassland - 1"); }, 1},
+        {"new text", [&] { label.setText("Grassland - 2"); }, 2},
+        {"new font",
+         [&] {
+             label.setFont({"bold", 40});
+         },
+         3},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        drawFrame();
+        drawFrame();
+        EXPECT_EQ(label.renderCount(), step.renders) << step.what;
+    }
+    EXPECT_EQ(window_->canvas().texturesCreated() - textures, 2u);
+}
+
+TEST_F(LabelTest, ContainersLayTextOutByItsMeasuredSizeFromTheFirstFrame) {
+    VerticalBox& column = tree_->root().emplace<VerticalBox>(10);
+    Label& first = column.emplace<Label>("First", FontStyle{"medium", 50});
+    Label& second = column.emplace<Label>("Second", FontStyle{"medium", 50});
+    IconLabel& icon = column.emplace<IconLabel>("lock", 80);
+    drawFrame();
+    EXPECT_GT(first.size().y, 40);
+    EXPECT_EQ(second.position().y, first.size().y + 10);
+    EXPECT_GT(icon.size().x, 0);
+    EXPECT_GT(icon.position().y, second.position().y);
+}
+
+TEST_F(LabelTest, UnknownIconShowsNothingAndSaysSo) {
+    console::Capture capture;
+    IconLabel& icon = tree_->root().emplace<IconLabel>("no-such-icon", 60);
+    drawFrame();
+    EXPECT_EQ(icon.minimumSize(), (Vec2{0, 0}));
+    EXPECT_FALSE(capture.lines().empty());
+}
+
+} // namespace
+} // namespace numbleap
