@@ -9,8 +9,8 @@ void paintHome(Canvas& canvas) {
     paintSky(canvas, {{0, Color::hex(0x3b3f9f)},
                       {0.3f, Color::hex(0x4f78d0)},
                       {0.55f, Color::hex(0x7fc8e8)},
-                      {0.68f, Color::hex(0xc8f0e0)}});
-    const Vec2 sun{540, 1180};
+                      {0.66f, Color::hex(0xd8f4e4)}});
+    const Vec2 sun{540, 1150};
     paintRays(canvas, sun, 24, 1500, Color::hex(0xffffff, 0.12f), 0.1f);
     paintSun(canvas, sun, 130, Color::hex(0xfff3c0), Color::hex(0xfff0c0, 0.55f));
     Random random(141);
@@ -19,26 +19,65 @@ void paintHome(Canvas& canvas) {
                random);
     paintCloud(canvas, {870, 860}, 280, Color::hex(0xffffff, 0.9f), Color::hex(0xdde4f8, 0.9f),
                random);
-    // Rolling hills in the colours of the worlds to come.
-    paintLand(canvas, hills(Noise(142), 1260, 90, 280, 3), Color::hex(0x9fd8c8),
-              Color::hex(0x7fc4b8), 1150, 0);
-    paintLand(canvas, hills(Noise(143), 1400, 110, 330, 3), Color::hex(0x6fcf8a),
-              Color::hex(0x48ad6a), 1280);
-    paintLand(canvas, hills(Noise(144), 1560, 120, 360, 3), Color::hex(0x4fb86a),
-              Color::hex(0x2f9052), 1430, 12);
-    paintLand(canvas, hills(Noise(145), 1740, 90, 400, 2), Color::hex(0x3fa35e),
-              Color::hex(0x1f7044), 1640, 14);
-    // Floating bubbles of light, like counters waiting to be picked.
-    const Color bubbleColors[] = {Color::hex(0x02dafd), Color::hex(0xff9200), Color::hex(0xffd84d),
-                                  Color::hex(0xff6fa0), Color::hex(0x9f7fff)};
-    for (int i = 0; i < 16; ++i) {
-        const Vec2 at{random.range(40, 1040), random.range(200, 1500)};
-        const float radius = random.range(10, 30);
-        const Color color = bubbleColors[i % 5];
-        paintGlow(canvas, at, radius * 3, color.withAlpha(0.35f));
-        canvas.fill(circle(at, radius), color.withAlpha(0.8f));
-        canvas.fill(circle(at + Vec2{-radius * 0.3f, -radius * 0.3f}, radius * 0.3f),
-                    Color::hex(0xffffff, 0.7f));
+    // A glimpse of the journey ahead: snowy peaks on one side, a castle on the other.
+    const auto peaks = [](float x) {
+        const float first = (x - 170) / 150;
+        const float second = (x - 380) / 90;
+        return 1250 - 290 * std::exp(-first * first) - 170 * std::exp(-second * second);
+    };
+    paintRock(canvas, peaks, Color::hex(0xb8c4ec), Color::hex(0x98a6dc), 960, 0.4f,
+              Color::hex(0xd8f4e4));
+    paintSnow(
+        canvas, peaks, [](float) { return 1040.0f; }, Color::hex(0xffffff), Color::hex(0xdfe4f8));
+    const Color stone = Color::hex(0x8f9fd0);
+    canvas.fill(rectangle(800, 1110, 940, 1260), stone);
+    for (float x = 800; x < 940; x += 28) {
+        canvas.fill(rectangle(x, 1096, x + 16, 1112), stone);
+    }
+    for (const float x : {800.0f, 940.0f}) {
+        canvas.fill(rectangle(x - 22, 1060, x + 22, 1260), stone);
+        canvas.fill(Polygon{{x - 30, 1060}, {x, 1005}, {x + 30, 1060}}, Color::hex(0x7a88c0));
+    }
+    paintLand(canvas, hills(Noise(142), 1260, 70, 280, 3), Color::hex(0x9fd8c8),
+              Color::hex(0x7fc4b8), 1170, 0);
+    paintLand(canvas, hills(Noise(143), 1400, 100, 330, 3), Color::hex(0x7fd68e),
+              Color::hex(0x55b46e), 1290);
+    paintLand(canvas, hills(Noise(144), 1560, 110, 360, 3), Color::hex(0x5cc070),
+              Color::hex(0x34995a), 1440, 12);
+    // The road of the journey, winding from us toward the sunrise.
+    Polygon road;
+    constexpr int STEPS = 60;
+    const auto roadX = [](float t) { return 540 + 200 * std::sin(t * 6 + 0.3f) * (1 - t); };
+    const auto roadY = [](float t) { return 1940 - t * 620; };
+    const auto roadWidth = [](float t) { return 10 + 300 * (1 - t) * (1 - t); };
+    for (int i = 0; i <= STEPS; ++i) {
+        const float t = static_cast<float>(i) / STEPS;
+        road.push_back({roadX(t) - roadWidth(t) / 2, roadY(t)});
+    }
+    for (int i = STEPS; i >= 0; --i) {
+        const float t = static_cast<float>(i) / STEPS;
+        road.push_back({roadX(t) + roadWidth(t) / 2, roadY(t)});
+    }
+    canvas.fill(road, verticalGradient(1320, SCENE_HEIGHT,
+                                       {{0, Color::hex(0xfff0c8)}, {1, Color::hex(0xf0cf8a)}}));
+    paintRoundTree(canvas, {150, 1600}, 280, Color::hex(0x2f8f52), Color::hex(0x4aa866),
+                   Color::hex(0x6b4a2f));
+    paintPalm(canvas, {960, 1700}, 520, -0.35f, Color::hex(0x8a6a4a), Color::hex(0x2f9a55));
+    // Sparkles in the air, in the colours of the game's buttons.
+    const Color sparkleColors[] = {Color::hex(0x02dafd), Color::hex(0xff9200), Color::hex(0xffd84d),
+                                   Color::hex(0xffffff)};
+    for (int i = 0; i < 14; ++i) {
+        const Vec2 at{random.range(40, 1040), random.range(150, 1000)};
+        const float size = random.range(10, 22);
+        const Color color = sparkleColors[i % 4];
+        Polygon star;
+        for (int k = 0; k < 8; ++k) {
+            const float radius = k % 2 == 0 ? size : size * 0.28f;
+            const float angle = static_cast<float>(k) * 0.7854f;
+            star.push_back({at.x + std::sin(angle) * radius, at.y - std::cos(angle) * radius});
+        }
+        paintGlow(canvas, at, size * 2.5f, color.withAlpha(0.35f));
+        canvas.fill(star, color.withAlpha(0.9f));
     }
 }
 
@@ -72,19 +111,10 @@ void paintPauseMenuSunset(Canvas& canvas) {
     }
     // Headlands and palms in silhouette at both sides.
     const Color silhouette = Color::hex(0x1f1438);
-    canvas.fill(terrain(1925,
-                        [](float x) {
-                            return x < 320 ? 1260 + x * x * 0.004f - 60 * std::sin(x / 90)
-                                           : 2000.0f;
-                        }),
-                silhouette);
-    canvas.fill(terrain(1925,
-                        [](float x) {
-                            return x > 820 ? 1300 + (1080 - x) * (1080 - x) * 0.005f : 2000.0f;
-                        }),
-                silhouette);
-    paintPalm(canvas, {130, 1300}, 420, 0.35f, silhouette, silhouette);
-    paintPalm(canvas, {980, 1340}, 330, -0.4f, silhouette, silhouette);
+    canvas.fill(ellipse({-80, 1900}, 420, 640), silhouette);
+    canvas.fill(ellipse({1160, 1950}, 380, 620), silhouette);
+    paintPalm(canvas, {130, 1366}, 420, 0.35f, silhouette, silhouette);
+    paintPalm(canvas, {990, 1420}, 330, -0.4f, silhouette, silhouette);
     for (int i = 0; i < 4; ++i) {
         paintBird(canvas, {random.range(300, 800), random.range(700, 1000)}, random.range(28, 44),
                   Color::hex(0x2a1f4f, 0.85f));
