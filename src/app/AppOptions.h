@@ -15,6 +15,8 @@ struct AppOptions {
     int frames = 0; // 0: run until the player quits
     std::string scriptFile;
     std::string screenshotDir;
+    // As given with --window; otherwise 540x960, or 1080x1920 headless, where every logical unit
+    // is one pixel of the screenshots.
     int windowWidth = 540;
     int windowHeight = 960;
     bool gallery = false;

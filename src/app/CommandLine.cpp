@@ -40,15 +40,21 @@ void addGameFlags(CLI::App& parser, AppOptions& options) {
     parser.add_option("--script", options.scriptFile, "Scripted input, one action per line")
         ->check(CLI::ExistingFile);
     parser.add_option("--screenshot-dir", options.screenshotDir, "Where shot lines write PNGs");
-    parser.add_option_function<std::string>(
+    auto* window = parser.add_option_function<std::string>(
         "--window",
         [&options](const std::string& text) {
             if (const std::string error = parseWindowSize(text, options); !error.empty()) {
                 throw CLI::ValidationError("--window", error);
             }
         },
-        "Window size in pixels, WIDTHxHEIGHT (default 540x960)");
+        "Window size in pixels, WIDTHxHEIGHT (default 540x960, headless 1080x1920)");
     parser.add_flag("--gallery", options.gallery, "Show the widget gallery");
+    parser.parse_complete_callback([&options, window] {
+        if (options.headless && window->count() == 0) {
+            options.windowWidth = 1080;
+            options.windowHeight = 1920;
+        }
+    });
 }
 
 } // namespace numbleap

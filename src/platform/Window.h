@@ -16,8 +16,9 @@ union SDL_Event;
 
 namespace numbleap {
 
-// The game's window with its renderer and canvas. Headless, it is an offscreen window drawn by
-// the software renderer, needing no display; otherwise a real resizable window drawn with vsync.
+// The game's window with its renderer and canvas. Headless, it is a window of SDL's dummy video
+// driver drawn by the software renderer, needing no display; otherwise a real resizable window
+// drawn with vsync.
 // One window lives at a time: it starts SDL's video and ends it.
 class Window {
 public:

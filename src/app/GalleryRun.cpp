@@ -1,0 +1,67 @@
+#include "app/GalleryRun.h"
+
+#include "app/FrameLoop.h"
+#include "app/WidgetGallery.h"
+#include "platform/Assets.h"
+#include "platform/InputScript.h"
+#include "platform/Window.h"
+#include "ui/SceneTree.h"
+
+#include <optional>
+#include <string>
+
+namespace numbleap {
+
+namespace {
+
+// Frames a page gets before its picture, so that its entrance has finished.
+constexpr int SETTLE_FRAMES = 40;
+
+} // namespace
+
+int runGallery(const AppOptions& options) {
+    std::optional<InputScript> script;
+    if (!options.scriptFile.empty()) {
+        script = InputScript::load(options.scriptFile);
+        if (!script) {
+            return 1;
+        }
+    }
+    const std::filesystem::path assets = options.assetsDir.empty()
+                                             ? Assets::besideExecutable()
+                                             : std::filesystem::path(options.assetsDir);
+    std::unique_ptr<Window> window = Window::open(
+        {options.headless, options.windowWidth, options.windowHeight, assets, "Numbleap gallery"});
+    if (!window) {
+        return 1;
+    }
+    SceneTree tree(window->canvas().logicalSize());
+    WidgetGallery& gallery = tree.root().emplace<WidgetGallery>();
+    const bool shootPages = options.headless && !options.screenshotDir.empty() && !script;
+    // Headless, nobody can quit: without a script or pages to shoot, one frame is drawn.
+    const int frames =
+        options.headless && options.frames == 0 && !script && !shootPages ? 1 : options.frames;
+    FrameLoop loop(
+        *window, tree,
+        {options.headless, frames, options.screenshotDir.empty() ? "." : options.screenshotDir});
+    if (shootPages) {
+        for (int page = 0; page < WidgetGallery::PAGE_COUNT; ++page) {
+            gallery.showPage(page);
+            for (int frame = 1; frame <= SETTLE_FRAMES; ++frame) {
+                if (frame == SETTLE_FRAMES) {
+                    loop.queueShot("gallery-" + std::to_string(page + 1) + "-" +
+                                   WidgetGallery::pageName(page));
+                }
+                loop.runFrame(FrameLoop::FIXED_STEP);
+            }
+        }
+        return loop.failedShots() == 0 ? 0 : 1;
+    }
+    if (script) {
+        loop.setScript(std::move(*script));
+    }
+    loop.run();
+    return loop.failedShots() == 0 ? 0 : 1;
+}
+
+} // namespace numbleap

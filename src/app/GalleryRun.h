@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/AppOptions.h"
+
+namespace numbleap {
+
+// `numbleap --gallery`: the widget gallery in a window until the player goes back. Headless
+// with a screenshot folder and no script, it writes one PNG per page (gallery-1-text.png, ...)
+// and ends. Returns the process's exit status: 1 when the window, the script or a screenshot
+// failed.
+int runGallery(const AppOptions& options);
+
+} // namespace numbleap

@@ -1,0 +1,33 @@
+#include "platform/Assets.h"
+
+#include "base/Console.h"
+#include "platform/FileStore.h"
+
+#include <SDL.h>
+
+namespace numbleap {
+
+std::filesystem::path Assets::besideExecutable() {
+    std::filesystem::path folder;
+    if (char* base = SDL_GetBasePath()) {
+        folder = base;
+        SDL_free(base);
+    } else {
+        folder = std::filesystem::current_path();
+    }
+    return folder / "assets";
+}
+
+bool Assets::exists(std::string_view relative) const {
+    return FileStore::exists(pathOf(relative));
+}
+
+std::optional<std::string> Assets::readText(std::string_view relative) const {
+    std::optional<std::string> text = FileStore::readWhole(pathOf(relative));
+    if (!text) {
+        console::printLine("Assets: cannot read \"" + pathOf(relative).string() + "\"");
+    }
+    return text;
+}
+
+} // namespace numbleap

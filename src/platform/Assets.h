@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace numbleap {
+
+// The game's read-only resources: data tables, images, fonts and the song, in assets/ beside the
+// executable or in the folder given with --assets. Paths are relative to that folder, with "/".
+class Assets {
+public:
+    explicit Assets(std::filesystem::path root) : root_(std::move(root)) {}
+
+    // assets/ beside the running executable (beside the working folder when the platform cannot
+    // tell where the executable is).
+    static std::filesystem::path besideExecutable();
+
+    const std::filesystem::path& root() const { return root_; }
+    std::filesystem::path pathOf(std::string_view relative) const { return root_ / relative; }
+    bool exists(std::string_view relative) const;
+    // The whole file, or nothing when it cannot be read (one console line).
+    std::optional<std::string> readText(std::string_view relative) const;
+
+private:
+    std::filesystem::path root_;
+};
+
+} // namespace numbleap

@@ -1,0 +1,99 @@
+#include "platform/InputScript.h"
+
+#include "base/Console.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace numbleap {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+std::vector<InputScript::Frame> allFrames(InputScript script) {
+    std::vector<InputScript::Frame> frames;
+    while (!script.finished()) {
+        frames.push_back(script.nextFrame());
+    }
+    return frames;
+}
+
+TEST(InputScriptTest, EachActionTakesItsFramesAndShotsFollowTheFrameBeforeThem) {
+    const auto script = InputScript::parse("# a comment\n"
+                                           "press 100 200\n"
+                                           "\n"
+                                           "move 150 250   # trailing comment\n"
+                                           "shot pressed\n"
+                                           "release\n"
+                                           "wait 3\n"
+                                           "key space\n"
+                                           "key Escape\n"
+                                           "shot end\n");
+    ASSERT_TRUE(script);
+    const auto frames = allFrames(*script);
+    ASSERT_EQ(frames.size(), 9u);
+    EXPECT_EQ(frames[0].events[0].kind, Kind::PointerPress);
+    EXPECT_EQ(frames[0].events[0].position, (Vec2{100, 200}));
+    EXPECT_EQ(frames[1].events[0].kind, Kind::PointerMove);
+    EXPECT_EQ(frames[1].shots, std::vector<std::string>{"pressed"});
+    // A release happens where the pointer is.
+    EXPECT_EQ(frames[2].events[0].kind, Kind::PointerRelease);
+    EXPECT_EQ(frames[2].events[0].position, (Vec2{150, 250}));
+    for (int i = 3; i < 6; ++i) {
+        EXPECT_TRUE(frames[i].events.empty());
+    }
+    EXPECT_EQ(frames[6].events[0].kind, Kind::KeyPress);
+    EXPECT_EQ(frames[6].events[0].key, "Space");
+    EXPECT_EQ(frames[7].events[0].kind, Kind::KeyRelease);
+    EXPECT_EQ(frames[8].events[0].kind, Kind::Back);
+    EXPECT_EQ(frames[8].shots, std::vector<std::string>{"end"});
+}
+
+TEST(InputScriptTest, DragMovesInSmallStepsThroughEveryPointAndReleasesAtTheLast) {
+    const auto script = InputScript::parse("drag 0 0 100 0 100 40");
+    ASSERT_TRUE(script);
+    const auto frames = allFrames(*script);
+    ASSERT_GE(frames.size(), 4u);
+    EXPECT_EQ(frames.front().events[0].kind, Kind::PointerPress);
+    EXPECT_EQ(frames.front().events[0].position, (Vec2{0, 0}));
+    EXPECT_EQ(frames.back().events[0].kind, Kind::PointerRelease);
+    EXPECT_EQ(frames.back().events[0].position, (Vec2{100, 40}));
+    Vec2 previous{0, 0};
+    bool passedCorner = false;
+    for (std::size_t i = 1; i + 1 < frames.size(); ++i) {
+        const InputEvent& move = frames[i].events.at(0);
+        EXPECT_EQ(move.kind, Kind::PointerMove);
+        EXPECT_LE(std::hypot(move.position.x - previous.x, move.position.y - previous.y),
+                  InputScript::DRAG_STEP + 0.01f);
+        passedCorner = passedCorner || move.position == Vec2{100, 0};
+        previous = move.position;
+    }
+    EXPECT_TRUE(passedCorner);
+    EXPECT_EQ(previous, (Vec2{100, 40}));
+}
+
+TEST(InputScriptTest, BadLinesAreReportedWithTheirNumberAndRejectTheScript) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"press 10", "expected press X Y"},
+        {"move a b", "expected move X Y"},
+        {"drag 1 2 3", "two points at least"},
+        {"release now", "release takes nothing"},
+        {"wait -1", "whole number of frames"},
+        {"wait 1.5", "whole number of frames"},
+        {"key NoSuchKey", "no key is called \"NoSuchKey\""},
+        {"shot ../x", "one word"},
+        {"jump 1 2", "unknown command \"jump\""},
+    };
+    for (const auto& [line, message] : cases) {
+        console::Capture capture;
+        EXPECT_FALSE(InputScript::parse("wait 1\n" + line + "\n")) << line;
+        ASSERT_EQ(capture.lines().size(), 1u) << line;
+        EXPECT_TRUE(capture.contains("Script line 2: ")) << capture.lines()[0];
+        EXPECT_TRUE(capture.contains(message)) << capture.lines()[0];
+    }
+}
+
+} // namespace
+} // namespace numbleap
