@@ -12,16 +12,26 @@ namespace {
 
 constexpr int ICON_SIZE = 256;
 
+// Three tones per stone: facets turned to the light, the body colour, and facets in shadow.
+// Mixing between tones of one hue keeps the stone saturated where white or black would not.
 struct GemRecipe {
     std::string_view name;
+    Color light;
     Color body;
+    Color dark;
 };
 
 const GemRecipe GEMS[] = {
-    {"gem-blue", Color::hex(0x2f86ff)},
-    {"gem-green", Color::hex(0x22c46e)},
-    {"gem-red", Color::hex(0xf2364f)},
+    {"gem-blue", Color::hex(0xa6e4ff), Color::hex(0x2f8aff), Color::hex(0x16358f)},
+    {"gem-green", Color::hex(0xa8f7c6), Color::hex(0x1fc46a), Color::hex(0x0b5e34)},
+    {"gem-red", Color::hex(0xffa8b6), Color::hex(0xf2304f), Color::hex(0x7f0e2a)},
 };
+
+Color facetColour(const GemRecipe& recipe, float light) {
+    const float t = clamp01((light + 0.5f) / 1.12f);
+    return t < 0.5f ? mix(recipe.dark, recipe.body, t * 2)
+                    : mix(recipe.body, recipe.light, t * 2 - 1);
+}
 
 struct Facet {
     Polygon outline;
@@ -61,14 +71,14 @@ Canvas paintGem(const GemRecipe& recipe) {
         whole.push_back(facet.outline);
     }
     // A dark rim around the whole stone first, so that it reads on any background.
-    const Color rim = shade(recipe.body, -0.55f);
+    const Color rim = shade(recipe.dark, -0.35f);
     for (const Facet& facet : facets) {
         std::vector<Vec2> loop = facet.outline;
         loop.push_back(loop.front());
         icon.fill(thickLine(loop, 10), rim);
     }
     for (const Facet& facet : facets) {
-        const Color colour = shade(recipe.body, facet.light);
+        const Color colour = facetColour(recipe, facet.light);
         // Each facet brightens a little toward its upper-left corner, as polished faces do.
         Vec2 from = facet.outline.front();
         Vec2 to = from;
@@ -81,7 +91,7 @@ Canvas paintGem(const GemRecipe& recipe) {
             }
         }
         icon.fill(facet.outline,
-                  linearGradient(from, to, {{0, shade(colour, 0.18f)}, {1, colour}}));
+                  linearGradient(from, to, {{0, mix(colour, recipe.light, 0.3f)}, {1, colour}}));
     }
     for (const Facet& facet : facets) {
         std::vector<Vec2> loop = facet.outline;

@@ -166,8 +166,9 @@ void paintForest(Canvas& canvas) {
     const auto floorLine = hills(Noise(33), 1420, 50, 400, 2);
     paintPineRow(canvas, random, floorLine, 80, 230, 360, Color::hex(0x2f6f57),
                  Color::hex(0x3e8266));
-    paintLand(canvas, hills(Noise(34), 1500, 40, 420, 2), Color::hex(0x3c7a4c),
-              Color::hex(0x1f4c35), 1440, 0);
+    paintLand(
+        canvas, [&](float x) { return floorLine(x) - 6; }, Color::hex(0x3c7a4c),
+        Color::hex(0x1f4c35), 1360, 0);
     // Tall pines at both edges frame a clearing in the middle.
     for (const float x : {-20.0f, 110.0f, 960.0f, 1090.0f}) {
         const float height = x < 0 || x > 1000 ? 1150.0f : 900.0f;
