@@ -25,7 +25,7 @@ constexpr float ANIMAL_SIZE = 340;
 Color heronFeathers(Color c) {
     const float pinkness = clamp01((c.r - c.g) * 2.5f) * clamp01((c.r - c.b + 0.3f) * 2);
     const float light = 0.3f * c.r + 0.55f * c.g + 0.15f * c.b;
-    const Color grey{0.45f + light * 0.5f, 0.55f + light * 0.42f, 0.68f + light * 0.3f, c.a};
+    const Color grey{0.3f + light * 0.5f, 0.38f + light * 0.45f, 0.5f + light * 0.38f, c.a};
     return mix(c, grey, pinkness);
 }
 
