@@ -3,6 +3,7 @@
 #include "app/WidgetGallery.h"
 
 #include <SDL_image.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
