@@ -349,12 +349,14 @@ void WidgetGallery::buildPanelPage(Node& page) {
         const char* text;
         BoxStyle style;
         const char* caption;
+        Color textColor = WHITE;
     };
+    constexpr Color INK{0x10, 0x18, 0x30, 255};
     const std::array<Sample, 6> samples{{
         {"#d00", {colorFromText("#d00"), 4, 2, WHITE}, "error toast"},
         {"#9000", {colorFromText("#9000"), 50}, "award bubble"},
-        {"#02dafd", {colorFromText("#02dafd"), 0}, "square"},
-        {"#fc0", {colorFromText("#fc0"), 80}, "pill"},
+        {"#02dafd", {colorFromText("#02dafd"), 0}, "square", INK},
+        {"#fc0", {colorFromText("#fc0"), 80}, "pill", INK},
         {"#c08a2be2", {colorFromText("#c08a2be2"), 30, 8, colorFromText("#aaffffff")}, "border"},
         {"#3fff", {colorFromText("#3fff"), 30, 3, colorFromText("#8fff")}, "glass"},
     }};
@@ -364,8 +366,8 @@ void WidgetGallery::buildPanelPage(Node& page) {
         VerticalBox& text = panel.emplace<VerticalBox>(4);
         text.setPosition({0, 36});
         text.setSize({300, 0});
-        addLabel(text, sample.text, {"bold", 50}).setAlign(TextAlign::Centre);
-        addLabel(text, sample.caption, BODY, colorFromText("#dfff")).setAlign(TextAlign::Centre);
+        addLabel(text, sample.text, {"bold", 50}, sample.textColor).setAlign(TextAlign::Centre);
+        addLabel(text, sample.caption, BODY, sample.textColor).setAlign(TextAlign::Centre);
     }
 
     addHeading(column, "Icon labels");
