@@ -1,19 +1,41 @@
 #include "services/Services.h"
 
+#include "BuildSettings.h"
+
 namespace numbleap {
+
+namespace {
+
+std::filesystem::path difficultyFolder(const ServicesOptions& options) {
+    if (!options.difficultyDataFolder.empty()) {
+        return options.difficultyDataFolder;
+    }
+    return std::filesystem::path(build::SOURCE_ASSET_DIR) / "data";
+}
+
+} // namespace
 
 Services::Services(const ServicesOptions& options)
     : database(options.dataDirectory),
-      global(history, database, random, options.seed, options.adsPlugin) {}
+      global(history, database, random, options.seed, options.adsPlugin),
+      difficultyFiles(database, difficultyFolder(options)),
+      functions(random, difficultyFiles, profileStore), eg(functions, globalMath),
+      lg(eg, functions), worldStore(data, history, profileStore, random),
+      profileStore(database, functions, global, data, worldStore), profileCheats_(profileStore) {
+    global.cheatTarget = &profileCheats_;
+}
 
 void Services::start() {
     if (started_) {
         return;
     }
     started_ = true;
-    // History, Database and Session are ready once built. Global seeds the random source and
-    // loads the savegame, whose profile index the profile-dependent services read.
+    // History, Database, Session, Data and the puzzle services are ready once built. Global
+    // seeds the random source and loads the savegame, whose profile index the profiles read;
+    // the mode worlds then draw their looks from the seeded source.
     global.start();
+    profileStore.start();
+    worldStore.start();
 }
 
 } // namespace numbleap

@@ -6,6 +6,15 @@
 #include "core/History.h"
 #include "core/Session.h"
 #include "platform/RandomSource.h"
+#include "progression/Data.h"
+#include "progression/ProfileStore.h"
+#include "progression/WorldStore.h"
+#include "puzzle/DifficultyFiles.h"
+#include "puzzle/EG.h"
+#include "puzzle/Functions.h"
+#include "puzzle/GlobalMath.h"
+#include "puzzle/LG.h"
+#include "services/ProfileCheats.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -18,11 +27,16 @@ struct ServicesOptions {
     std::filesystem::path dataDirectory; // where the saves are read and written
     std::optional<std::uint64_t> seed;   // a fixed seed for reproducible levels
     AdsPlugin* adsPlugin = nullptr;      // the platform's advertising plug-in, if it has one
+    // The folder of difficulty-map.json and difficulty-presets.json; empty: the source tree's
+    // in debug builds (so the difficulty editor's changes can be committed), else none.
+    std::filesystem::path difficultyDataFolder = {};
 };
 
 // Owns one of each of the game's services. All of them are built first, each with references
-// to the services it needs; start() then starts them once, in the order that their starts
-// read each other. The game builds one; tests build their own with a temporary folder.
+// to the services it needs (members are built in the order they are declared; a reference to
+// one declared later is only used once start() runs); start() then starts them once, in the
+// order that their starts read each other. The game builds one; tests build their own with a
+// temporary folder.
 class Services {
 public:
     explicit Services(const ServicesOptions& options);
@@ -36,8 +50,17 @@ public:
     Database database;
     Session session;
     Global global;
+    DifficultyFiles difficultyFiles;
+    Functions functions;
+    GlobalMath globalMath;
+    EG eg;
+    LG lg;
+    Data data;
+    WorldStore worldStore;
+    ProfileStore profileStore;
 
 private:
+    ProfileCheats profileCheats_;
     bool started_ = false;
 };
 

@@ -28,8 +28,12 @@ TEST(Services, FirstStartWritesTheDefaultSavegame) {
     EXPECT_EQ(readText(dir / "savegame.json"),
               "{\"cheated\":false,\"currentProfile\":0,\"musicVolume\":3}\n");
 
-    RandomSource expected(7);
-    EXPECT_EQ(services.random.next(), expected.next());
+    test::TempDir otherDir;
+    Services sameSeed({otherDir.path(), 7, nullptr});
+    sameSeed.start();
+    EXPECT_EQ(services.random.next(), sameSeed.random.next());
+    EXPECT_EQ(services.worldStore.getWorld("gauntlet")->name,
+              sameSeed.worldStore.getWorld("gauntlet")->name);
 }
 
 TEST(Services, GarbageSavegameIsKeptAsideAndReported) {
