@@ -28,9 +28,10 @@ struct NodeWalker;
 // Lifecycle: enterTree() runs each time the node joins a live tree (parents before children),
 // ready() once, after its first entry, when its children have entered too (children first);
 // exitTree() when it leaves (children first). Leaving the tree ends the node's subscriptions and
-// its tweens and timers. Nodes are destroyed through discard(), at the end of the frame; until then
-// they stay in the tree and still see events. Never drop a node taken with takeChild() while the
-// tree is being walked (from a hook or a callback): discard it instead.
+// its tweens and timers, so a node that may move between parents subscribes in enterTree(). Nodes
+// are destroyed through discard(), at the end of the frame; until then they stay in the tree and
+// still see events. Never drop a node taken with takeChild() while the tree is being walked (from a
+// hook or a callback): discard it instead.
 class Node : public Subscriber {
 public:
     Node() = default;
