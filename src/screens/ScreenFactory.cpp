@@ -1,6 +1,10 @@
 #include "screens/ScreenFactory.h"
 
 #include "core/Route.h"
+#include "screens/CreateProfileScreen.h"
+#include "screens/SelectProfileScreen.h"
+#include "screens/SettingsScreen.h"
+#include "screens/TitleScreen.h"
 
 namespace numbleap::screen_factory {
 
@@ -19,7 +23,7 @@ template <typename ScreenType> std::unique_ptr<Node> make(ScreenContext& context
 
 const std::vector<ScreenRoute>& routes() {
     static const std::vector<ScreenRoute> table{
-        {"/", emptyPage},
+        {"/", make<TitleScreen>},
         {"/journey", emptyPage},
         {"/journey/:world", emptyPage},
         {"/store", emptyPage},
@@ -28,14 +32,14 @@ const std::vector<ScreenRoute>& routes() {
         {"/arcade/:mode", emptyPage},
         {"/level", emptyPage},
         {"/pause", emptyPage},
-        {"/selectProfile", emptyPage},
-        {"/settings", emptyPage},
+        {"/selectProfile", make<SelectProfileScreen>},
+        {"/settings", make<SettingsScreen>},
     };
     return table;
 }
 
 std::unique_ptr<Node> buildProfileCreation(ScreenContext& context) {
-    return emptyPage(context);
+    return make<CreateProfileScreen>(context);
 }
 
 std::unique_ptr<Node> buildFor(const Route& route, ScreenContext& context) {

@@ -1,0 +1,176 @@
+#include "screens/CreateProfileScreen.h"
+
+#include "platform/Date.h"
+#include "progression/ProfileStore.h"
+#include "screens/ButtonWrapper.h"
+#include "screens/DifficultyChoice.h"
+#include "screens/MenuStyle.h"
+#include "screens/ProfilePic.h"
+#include "screens/RowsOfThree.h"
+#include "screens/ThemedButton.h"
+#include "services/Services.h"
+#include "ui/Label.h"
+
+#include <algorithm>
+
+namespace numbleap {
+
+namespace {
+
+constexpr float WIDTH = 1080;
+constexpr float TILE_SIDE = 300;
+constexpr float TILE_GAP = 32;
+constexpr Vec2 CHOICE_SIZE{920, 176};
+constexpr float CHOICE_GAP = 20;
+constexpr Vec2 STEP_BACK_SIZE{340, 120};
+constexpr Vec2 CANCEL_SIZE{420, 130};
+constexpr float INSTRUCTION_GAP = 150;
+constexpr float INSTRUCTION_HEIGHT = 80;
+
+float difficultyPanelHeight() {
+    const auto count = static_cast<float>(DifficultyChoice::offers().size());
+    return count * CHOICE_SIZE.y + (count - 1) * CHOICE_GAP + 2 * CHOICE_GAP + STEP_BACK_SIZE.y;
+}
+
+float lowerPartHeight() {
+    const float pictures =
+        rowsOfThreeHeight(CreateProfileScreen::pictures.size(), {TILE_SIDE, TILE_SIDE}, TILE_GAP);
+    return std::max(pictures, difficultyPanelHeight());
+}
+
+bool usedByAnyProfile(const Json& profiles, std::string_view imageName) {
+    return std::any_of(profiles.begin(), profiles.end(), [imageName](const Json& profile) {
+        return valueText(profile.value("avatar", Json(""))) == imageName;
+    });
+}
+
+} // namespace
+
+CreateProfileScreen::CreateProfileScreen(ScreenContext& context) : Screen(context) {
+    Services& all = services();
+    const Date today = Date::today();
+    state_ =
+        Json{{"avatar", ""},
+             {"created", all.functions.getDateString(Json{
+                             {"year", today.year}, {"month", today.month}, {"day", today.day}})},
+             {"difficulty", ""}};
+    isEdit_ = !ProfileStore::isComplete(all.profileStore.getCurrentProfile());
+
+    heading_ =
+        &emplace<Label>(isEdit_ ? "Welcome to Numbleap!" : "New Profile", FontStyle{"bold", 90});
+    heading_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
+    instruction_ = &emplace<Label>("Select a Profile Picture", FontStyle{"medium", 60});
+    instruction_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
+
+    lowerPart_ = &emplace<Node>();
+    lowerPart_->setSize({2 * WIDTH, lowerPartHeight()});
+    auto& picturePanel = lowerPart_->emplace<Node>();
+    picturePanel.setSize({WIDTH, lowerPartHeight()});
+    buildPicturePanel(picturePanel);
+    auto& difficultyPanel = lowerPart_->emplace<Node>();
+    difficultyPanel.setPosition({WIDTH, 0});
+    difficultyPanel.setSize({WIDTH, lowerPartHeight()});
+    buildDifficultyPanel(difficultyPanel);
+
+    // A player completing the current profile may not leave before it is complete.
+    if (!isEdit_) {
+        cancelButton_ = &emplace<ThemedButton>(all.data, "Cancel");
+        cancelButton_->setSize(CANCEL_SIZE);
+        cancelButton_->pressed.connect(*this, [this] { cancel(); });
+    }
+}
+
+void CreateProfileScreen::buildPicturePanel(Node& panel) {
+    const Json& profiles = services().profileStore.getProfiles();
+    const std::vector<Vec2> corners =
+        rowsOfThree(pictures.size(), {TILE_SIDE, TILE_SIDE}, TILE_GAP, WIDTH);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const std::string name(pictures[i]);
+        auto& tile = panel.emplace<ProfilePic>(name, !usedByAnyProfile(profiles, name), TILE_SIDE);
+        tile.setPosition(corners[i]);
+        tile.select.connect(*this, [this](const std::string& picked) { selectAvatar(picked); });
+    }
+}
+
+void CreateProfileScreen::buildDifficultyPanel(Node& panel) {
+    const float left = (WIDTH - CHOICE_SIZE.x) / 2;
+    float y = 0;
+    for (const DifficultyChoice::Offer& offer : DifficultyChoice::offers()) {
+        auto& choice = panel.emplace<DifficultyChoice>(offer, CHOICE_SIZE);
+        choice.setPosition({left, y});
+        choice.select.connect(*this, [this](const std::string& diff) { selectDifficulty(diff); });
+        y += CHOICE_SIZE.y + CHOICE_GAP;
+    }
+    auto& stepBack = panel.emplace<ButtonWrapper>("Back", "arrow-left");
+    stepBack.setPosition({left, y + CHOICE_GAP});
+    stepBack.setSize(STEP_BACK_SIZE);
+    stepBack.pressed.connect(*this, [this] { back(); });
+}
+
+void CreateProfileScreen::layoutChildren() {
+    const float height = size().y;
+    heading_->setPosition({0, menu_style::HEADING_TOP});
+    heading_->setSize({WIDTH, 110});
+    instruction_->setPosition({0, menu_style::HEADING_TOP + INSTRUCTION_GAP});
+    instruction_->setSize({WIDTH, INSTRUCTION_HEIGHT});
+
+    const float top = menu_style::HEADING_TOP + INSTRUCTION_GAP + INSTRUCTION_HEIGHT + 60;
+    const float bottom = height - menu_style::BOTTOM_MARGIN - (isEdit_ ? 0 : CANCEL_SIZE.y + 40);
+    const float spare = std::max(0.0f, bottom - top - lowerPart_->size().y);
+    lowerPart_->setPosition({lowerPart_->position().x, top + spare / 2});
+    if (cancelButton_ != nullptr) {
+        cancelButton_->setPosition(
+            {(WIDTH - CANCEL_SIZE.x) / 2, height - menu_style::BOTTOM_MARGIN - CANCEL_SIZE.y});
+    }
+}
+
+void CreateProfileScreen::selectAvatar(const std::string& imageName) {
+    state_["avatar"] = imageName;
+    slideTo(-SLIDE_DISTANCE);
+    changeInstruction("Select a Difficulty");
+}
+
+void CreateProfileScreen::back() {
+    slideTo(0);
+    changeInstruction("Select a Profile Picture");
+}
+
+void CreateProfileScreen::selectDifficulty(const std::string& diff) {
+    state_["difficulty"] = diff;
+    Services& all = services();
+    if (isEdit_) {
+        all.profileStore.updateProfile(state_);
+    } else {
+        all.profileStore.newProfile(state_);
+    }
+    all.history.assign("/");
+}
+
+void CreateProfileScreen::cancel() {
+    services().history.back();
+}
+
+void CreateProfileScreen::slideTo(float x) {
+    lowerPart_->stopAnimation(slide_);
+    const Vec2 from = lowerPart_->position();
+    slide_ = lowerPart_->tweenPosition(from, {x, from.y}, SLIDE_SECONDS, Easing::CubicInOut).id();
+}
+
+void CreateProfileScreen::changeInstruction(std::string text) {
+    instruction_->stopAnimation(fade_);
+    const Color shown = WHITE;
+    Label& label = *instruction_;
+    fade_ = label
+                .tweenValue(label.fontColor(), shown.withAlpha(0), FADE_SECONDS, Easing::Linear,
+                            [&label](Color color) { label.setFontColor(color); })
+                .onEnd([this, &label, shown, text = std::move(text)] {
+                    label.setText(text);
+                    fade_ = label
+                                .tweenValue(label.fontColor(), shown, FADE_SECONDS, Easing::Linear,
+                                            [&label](Color color) { label.setFontColor(color); })
+                                .id();
+                })
+                .id();
+}
+
+} // namespace numbleap

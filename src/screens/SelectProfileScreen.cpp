@@ -1,0 +1,107 @@
+#include "screens/SelectProfileScreen.h"
+
+#include "screens/MenuStyle.h"
+#include "screens/ProfileInfo.h"
+#include "screens/RowsOfThree.h"
+#include "screens/Scroller.h"
+#include "screens/ThemedButton.h"
+#include "services/Services.h"
+#include "ui/Label.h"
+
+namespace numbleap {
+
+namespace {
+
+constexpr float WIDTH = 1080;
+constexpr float CARD_GAP = 32;
+constexpr Vec2 BUTTON_SIZE{440, 130};
+constexpr float BUTTON_GAP = 40;
+constexpr float CARDS_TOP = menu_style::HEADING_TOP + 260;
+
+} // namespace
+
+SelectProfileScreen::SelectProfileScreen(ScreenContext& context) : Screen(context) {
+    Services& all = services();
+    profiles_ = all.profileStore.getProfiles();
+    currentIndex_ = all.global.getCurrentProfile();
+
+    heading_ = &emplace<Label>("Profiles", menu_style::HEADING);
+    heading_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
+    subheading_ = &emplace<Label>("Who is playing?", menu_style::SUBHEADING, menu_style::TEXT_SOFT);
+    subheading_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
+
+    cards_ = &emplace<Scroller>();
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < profiles_.size(); ++i) {
+        shown += static_cast<std::int64_t>(i) == currentIndex_ ? 0 : 1;
+    }
+    const std::vector<Vec2> corners =
+        rowsOfThree(shown, {ProfileInfo::WIDTH, ProfileInfo::HEIGHT}, CARD_GAP, WIDTH);
+    std::size_t slot = 0;
+    for (std::size_t i = 0; i < profiles_.size(); ++i) {
+        const auto index = static_cast<std::int64_t>(i);
+        if (index == currentIndex_) {
+            continue;
+        }
+        auto& card = cards_->content().emplace<ProfileInfo>(index, profiles_[i]);
+        card.setPosition(corners[slot++]);
+        card.select.connect(*this, [this](std::int64_t idx) { _on_ProfileInfo_select(idx); });
+        cards_->scrollEvent.connect(card, [&card](bool scrolling) { card.setDisabled(scrolling); });
+    }
+    if (shown == 0) {
+        noOthers_ = &emplace<Label>("No other profiles yet.\nAdd one with New Profile!",
+                                    menu_style::SUBHEADING, menu_style::TEXT_SOFT);
+        noOthers_->setWrapping(true);
+        noOthers_->setAlign(TextAlign::Centre, VerticalAlign::Top);
+    }
+
+    newProfileButton_ = &emplace<ThemedButton>(all.data, "New Profile", true);
+    newProfileButton_->setSize(BUTTON_SIZE);
+    newProfileButton_->pressed.connect(*this, [this] { new_profile(); });
+    backButton_ = &emplace<ThemedButton>(all.data, "Back");
+    backButton_->setSize(BUTTON_SIZE);
+    backButton_->pressed.connect(*this, [this] { back(); });
+}
+
+void SelectProfileScreen::layoutChildren() {
+    const float height = size().y;
+    heading_->setPosition({0, menu_style::HEADING_TOP});
+    heading_->setSize({WIDTH, 130});
+    subheading_->setPosition({0, menu_style::HEADING_TOP + 140});
+    subheading_->setSize({WIDTH, 70});
+
+    const float buttonsTop = height - menu_style::BOTTOM_MARGIN - BUTTON_SIZE.y;
+    const float pairLeft = (WIDTH - 2 * BUTTON_SIZE.x - BUTTON_GAP) / 2;
+    backButton_->setPosition({pairLeft, buttonsTop});
+    newProfileButton_->setPosition({pairLeft + BUTTON_SIZE.x + BUTTON_GAP, buttonsTop});
+
+    cards_->setPosition({0, CARDS_TOP});
+    cards_->setSize({WIDTH, std::max(0.0f, buttonsTop - BUTTON_GAP - CARDS_TOP)});
+    if (noOthers_ != nullptr) {
+        noOthers_->setPosition({90, CARDS_TOP + 120});
+        noOthers_->setSize({WIDTH - 180, 200});
+    }
+}
+
+void SelectProfileScreen::_on_ProfileInfo_select(std::int64_t idx) {
+    setProfile(idx);
+    services().global.queueToast(Json{{"title", "Success!"},
+                                      {"desc", "Your selected profile has been updated"},
+                                      {"pos", Json::array({0, 100})}});
+}
+
+void SelectProfileScreen::setProfile(std::int64_t idx) {
+    Services& all = services();
+    all.global.setCurrentProfile(idx);
+    all.history.assign("/");
+}
+
+void SelectProfileScreen::new_profile() {
+    services().history.assign("/createProfile");
+}
+
+void SelectProfileScreen::back() {
+    services().history.back();
+}
+
+} // namespace numbleap
