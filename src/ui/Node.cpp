@@ -1,5 +1,6 @@
 #include "ui/Node.h"
 
+#include "base/Console.h"
 #include "ui/SceneTree.h"
 
 #include <algorithm>
@@ -14,10 +15,14 @@ Node::~Node() {
 }
 
 Node& Node::addChild(std::unique_ptr<Node> child) {
+    if (!child) {
+        console::printLine("a missing node was added to the scene; nothing was added");
+        return *this;
+    }
     Node& added = *child;
     child->parent_ = this;
     children_.push_back(std::move(child));
-    requestLayout();
+    added.minimumSizeChanged();
     if (tree_) {
         added.enter(*tree_);
     }
@@ -36,10 +41,13 @@ std::unique_ptr<Node> Node::takeChild(Node& child) {
     // leave() may have run hooks that changed the list; find the child again.
     const auto again = std::find_if(children_.begin(), children_.end(),
                                     [&child](const auto& owned) { return owned.get() == &child; });
+    if (again == children_.end()) {
+        return nullptr;
+    }
     std::unique_ptr<Node> taken = std::move(*again);
     children_.erase(again);
+    taken->minimumSizeChanged();
     taken->parent_ = nullptr;
-    requestLayout();
     return taken;
 }
 
@@ -106,9 +114,7 @@ bool Node::containsScreenPoint(Vec2 screenPoint) const {
 void Node::setVisible(bool visible) {
     if (visible != visible_) {
         visible_ = visible;
-        if (parent_) {
-            parent_->requestLayout();
-        }
+        minimumSizeChanged();
     }
 }
 

@@ -30,13 +30,18 @@ Vec2 ScrollArea::maxScroll() const {
 }
 
 void ScrollArea::setScroll(Vec2 scroll) {
+    requested_ = scroll;
+    applyScroll();
+}
+
+void ScrollArea::applyScroll() {
     const Vec2 limit = maxScroll();
-    scroll_ = {std::clamp(scroll.x, 0.0f, limit.x), std::clamp(scroll.y, 0.0f, limit.y)};
+    scroll_ = {std::clamp(requested_.x, 0.0f, limit.x), std::clamp(requested_.y, 0.0f, limit.y)};
     content_->setPosition({-scroll_.x, -scroll_.y});
 }
 
 void ScrollArea::layoutChildren() {
-    setScroll(scroll_);
+    applyScroll();
 }
 
 } // namespace numbleap

@@ -17,7 +17,9 @@ public:
     Node& content() { return *content_; }
 
     Vec2 scroll() const { return scroll_; }
-    // Kept within the content: from 0 to the content's size less the area's.
+    // Kept within the content: from 0 to the content's size less the area's. A position beyond
+    // the content as it is now is reached once the content has grown to it (a list scrolled
+    // while it is being built).
     void setScroll(Vec2 scroll);
     Vec2 maxScroll() const;
 
@@ -25,7 +27,10 @@ protected:
     void layoutChildren() override;
 
 private:
+    void applyScroll();
+
     Node* content_;
+    Vec2 requested_;
     Vec2 scroll_;
 };
 

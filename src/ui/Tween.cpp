@@ -36,6 +36,9 @@ void Tween::advance(double dt) {
     if (step_) {
         const double progress = done ? 1.0 : std::max(0.0, active) / duration_;
         step_(ease(easing_, static_cast<float>(progress)));
+        if (finished_) {
+            return; // the step stopped its own tween
+        }
     }
     if (done) {
         finished_ = true;

@@ -157,10 +157,13 @@ TEST(ScrollArea, ScrollStaysWithinTheContentAndHidesWhatIsOutside) {
     ScrollArea& area = tree.root().emplace<ScrollArea>();
     area.setPosition({0, 100});
     area.setSize({500, 400});
+    // Scrolled while the list is still empty, as a screen does when it opens on a later item.
+    area.setScroll({0, 250});
     Button& far = addButton(area.content(), {0, 900, 500, 100});
     int presses = 0;
     Connection connection = far.pressed.connect([&] { ++presses; });
     tree.layout();
+    EXPECT_EQ(area.scroll(), (Vec2{0, 250}));
 
     EXPECT_EQ(area.maxScroll(), (Vec2{0, 600}));
     area.setScroll({50, 2000});
