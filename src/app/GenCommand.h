@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace numbleap {
+
+// `numbleap gen`: generates levels from the difficulty data the way the level service does and
+// prints each as one JSON line {"preset", "numbers", "equations"}, for tuning the data.
+class GenCommand {
+public:
+    GenCommand(CLI::App& parser, const AppOptions& options);
+
+    bool chosen() const { return command_->parsed(); }
+    // 0 once every level is printed; 1 when the data give no preset for the request.
+    int run(std::ostream& out) const;
+
+private:
+    CLI::App* command_;
+    const AppOptions& options_;
+    std::string difficulty_;
+    std::string mode_ = "journey";
+    std::int64_t level_ = 0;
+    std::int64_t count_ = 1;
+    std::optional<std::uint64_t> seed_;
+    std::string assetsDir_;
+};
+
+} // namespace numbleap

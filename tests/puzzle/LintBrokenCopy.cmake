@@ -1,0 +1,34 @@
+# Breaks a copy of the shipped difficulty data in three ways and checks that lint-data fails with
+# one clear line for each.
+file(READ "${SOURCE_DATA}/difficulty-presets.json" presets)
+file(READ "${SOURCE_DATA}/difficulty-map.json" map)
+
+# A second preset called "First Steps".
+string(REPLACE "\"name\":\"Warm Up\"" "\"name\":\"First Steps\"" presets "${presets}")
+# Weight on the number 0 in the first preset that has the key.
+string(FIND "${presets}" "\"0\":0," zero_at)
+string(SUBSTRING "${presets}" 0 ${zero_at} head)
+math(EXPR tail_at "${zero_at} + 6")
+string(SUBSTRING "${presets}" ${tail_at} -1 tail)
+set(presets "${head}\"0\":5,${tail}")
+# The easy level table loses its level "0".
+string(REGEX REPLACE "\"easy\":{\"0\":" "\"easy\":{\"1\":" map "${map}")
+
+file(WRITE "${WORK_DIR}/data/difficulty-presets.json" "${presets}")
+file(WRITE "${WORK_DIR}/data/difficulty-map.json" "${map}")
+
+execute_process(COMMAND "${NUMBLEAP}" lint-data --assets "${WORK_DIR}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(result EQUAL 0)
+    message(FATAL_ERROR "lint-data passed a broken copy of the difficulty data")
+endif()
+foreach(expected "has the name \"First Steps\" of another preset"
+                 "numbers gives the number 0 a weight"
+                 "weights add up to 105, not 100"
+                 "\"easy\" has no level \"0\"")
+    string(FIND "${err}" "${expected}" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "lint-data did not report: ${expected}")
+    endif()
+endforeach()
