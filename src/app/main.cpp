@@ -1,8 +1,6 @@
 #include "app/AppOptions.h"
 #include "app/CommandLine.h"
-#include "app/GenCommand.h"
-#include "app/LintDataCommand.h"
-#include "app/StartServices.h"
+#include "app/Game.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -11,19 +9,12 @@ int main(int argc, char** argv) {
     CLI::App parser{"Numbleap: drag through the wheel's numbers to make the equation true."};
     numbleap::AppOptions options;
     numbleap::addGameFlags(parser, options);
-    const numbleap::GenCommand gen(parser, options);
-    const numbleap::LintDataCommand lintData(parser, options);
     CLI11_PARSE(parser, argc, argv);
-    if (gen.chosen()) {
-        return gen.run(std::cout);
-    }
-    if (lintData.chosen()) {
-        return lintData.run(std::cout, std::cerr);
-    }
 
-    const auto services = numbleap::startServices(options);
-    std::cout << "Numbleap: services started, saves in "
-              << services->database.dataDirectory().string()
-              << "; the game window comes with a later build." << std::endl;
+    const auto game = numbleap::Game::open(options);
+    if (!game) {
+        return 1;
+    }
+    game->run();
     return 0;
 }

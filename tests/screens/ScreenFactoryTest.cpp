@@ -11,7 +11,9 @@ namespace {
 
 TEST(ScreenFactoryTest, EveryGameRouteBuildsAScreenAndOthersNone) {
     test::TempDir dir;
-    Services services{ServicesOptions{dir.path(), 1, nullptr}};
+    ServicesOptions options;
+    options.dataDirectory = dir.path();
+    Services services{options};
     ScreenContext context{services, [] {}};
     for (const char* path :
          {"/", "/journey", "/journey/forest", "/store", "/achievements", "/stats",

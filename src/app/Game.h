@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/AppOptions.h"
+#include "app/FrameLoop.h"
+#include "platform/Window.h"
+#include "screens/ShellHost.h"
+#include "services/Services.h"
+#include "ui/SceneTree.h"
+
+#include <memory>
+
+namespace numbleap {
+
+// The game itself: the window, the started services, the shell as the main scene and the frame
+// loop that drives them. Tests build one headless over a temporary data folder and play it
+// frame by frame, or through a script.
+class Game {
+public:
+    // Null, with a console line, when there is no window or the script cannot be read.
+    static std::unique_ptr<Game> open(const AppOptions& options);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Runs until the player quits (or the frame limit, or a headless script's end).
+    int run() { return loop_->run(); }
+
+    Window& window() { return *window_; }
+    Services& services() { return *services_; }
+    SceneTree& tree() { return *tree_; }
+    ShellHost& shell() { return *shell_; }
+    FrameLoop& loop() { return *loop_; }
+
+private:
+    Game(const AppOptions& options, std::unique_ptr<Window> window);
+
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Services> services_;
+    std::unique_ptr<SceneTree> tree_;
+    std::unique_ptr<ShellHost> shell_;
+    std::unique_ptr<FrameLoop> loop_;
+};
+
+} // namespace numbleap
