@@ -46,7 +46,7 @@ TEST(CanvasFill, CoverageAddsUpToTheAreaInsideTheCanvas) {
         {"rectangle over the top-left corner", {rectangle(-20, -30, 40, 50)}, 40.0 * 50, 1e-3},
         {"rectangle over the right edge", {rectangle(60.5f, 10, 300, 20)}, 39.5 * 10, 1e-3},
         {"hole wound the other way",
-         {rectangle(10, 10, 90, 90), reversed(rectangle(30, 30, 70, 70))},
+         {rectangle(10, 10, 90, 90), {{30, 30}, {30, 70}, {70, 70}, {70, 30}}},
          80.0 * 80 - 40 * 40,
          1e-3},
         {"overlapping outlines count once",

@@ -100,17 +100,4 @@ Polygon rotated(const Polygon& polygon, Vec2 pivot, float radians) {
     return result;
 }
 
-Polygon reversed(const Polygon& polygon) {
-    return Polygon(polygon.rbegin(), polygon.rend());
-}
-
-Polygon transformed(const Polygon& polygon, Vec2 offset, float scale) {
-    Polygon result;
-    result.reserve(polygon.size());
-    for (const Vec2 point : polygon) {
-        result.push_back(offset + point * scale);
-    }
-    return result;
-}
-
 } // namespace numbleap::artgen

@@ -40,7 +40,5 @@ Polygon thickLine(const std::vector<Vec2>& points, float width);
 void appendQuadratic(Polygon& polygon, Vec2 a, Vec2 b, Vec2 c, int steps = 16);
 
 Polygon rotated(const Polygon& polygon, Vec2 pivot, float radians);
-Polygon reversed(const Polygon& polygon);
-Polygon transformed(const Polygon& polygon, Vec2 offset, float scale);
 
 } // namespace numbleap::artgen

@@ -79,17 +79,6 @@ void paintMist(Canvas& canvas, float centreY, float halfHeight, Color color) {
                          {{0, color.withAlpha(0)}, {0.5f, color}, {1, color.withAlpha(0)}}));
 }
 
-void paintVignette(Canvas& canvas, float strength) {
-    const float width = static_cast<float>(canvas.width());
-    const float height = static_cast<float>(canvas.height());
-    const Vec2 centre{width / 2, height / 2};
-    const float reach = std::hypot(width, height) / 2;
-    canvas.fillAll(Paint([centre, reach, strength](Vec2 p) {
-        const float t = smoothstep(0.55f, 1.0f, std::hypot(p.x - centre.x, p.y - centre.y) / reach);
-        return Color{0.02f, 0.02f, 0.08f, strength * t};
-    }));
-}
-
 Polygon terrain(float bottom, const std::function<float(float)>& heightAt, float step) {
     Polygon outline;
     for (float x = -step; x <= static_cast<float>(SCENE_WIDTH) + step; x += step) {

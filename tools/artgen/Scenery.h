@@ -25,8 +25,6 @@ void paintRays(Canvas& canvas, Vec2 centre, int count, float length, Color color
 void paintStars(Canvas& canvas, Random& random, int count, float top, float bottom, Color color);
 // A band of mist around `centreY` that fades out above and below.
 void paintMist(Canvas& canvas, float centreY, float halfHeight, Color color);
-// Darkens the corners a little, which holds the eye in the middle.
-void paintVignette(Canvas& canvas, float strength);
 
 // The area under a height profile down to `bottom`, across the whole scene width.
 Polygon terrain(float bottom, const std::function<float(float)>& heightAt, float step = 3);

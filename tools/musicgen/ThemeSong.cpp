@@ -75,6 +75,7 @@ void addChords(LoopBuffer& loop, int bar, const Chord& chord) {
 }
 
 void addBass(LoopBuffer& loop, int bar, const Chord& chord) {
+    // Root, fifth and octave; here each note's pitch is its step above the chord's bass.
     const MelodyNote line[] = {
         {0, 0.9, 0}, {1.5, 0.4, 0}, {2, 0.9, 7}, {3, 0.4, 12}, {3.5, 0.4, 7}};
     for (const MelodyNote& note : line) {
@@ -103,8 +104,7 @@ void addDrums(LoopBuffer& loop, int bar) {
 void addChimes(LoopBuffer& loop, int bar, const Chord& chord) {
     const int order[] = {0, 1, 2, 1, 0, 1, 2, 1};
     for (int eighth = 0; eighth < 8; ++eighth) {
-        const int pitch =
-            chord.tones[order[eighth]] + 24 + (eighth >= 4 && order[eighth] == 2 ? 0 : 0);
+        const int pitch = chord.tones[order[eighth]] + 24;
         play(loop, Voice::Bell,
              {at(bar, eighth * 0.5), beats(0.25), pitch, 0.06f, eighth % 2 == 0 ? -0.5f : 0.5f});
     }
