@@ -11,6 +11,7 @@
 #include "ui/ColorText.h"
 #include "ui/Label.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -146,6 +147,19 @@ TEST_F(ShellTest, HeadingBarTitlesFontsAndColours) {
         EXPECT_EQ(hud.gemVisible(), c.gem);
         EXPECT_EQ(hud.title().fontColor(), colorFromText(c.color));
         EXPECT_EQ(hud.title().font().size, 60);
+    }
+}
+
+TEST_F(ShellTest, HeadingBarScreenshots) {
+    completeProfile();
+    services().profileStore.updateGems(250);
+    for (const char* path : {"/journey/forest", "/journey/summer", "/store", "/arcade/countdown"}) {
+        services().history.assign(path);
+        seconds(BackgroundLayers::FADE_SECONDS + 0.05);
+        std::string name = std::string("hud") + path;
+        std::replace(name.begin(), name.end(), '/', '-');
+        shot(name);
+        EXPECT_TRUE(shell().hud().visible()) << path;
     }
 }
 
