@@ -2,7 +2,7 @@
 
 #include "Canvas.h"
 #include "ImageFile.h"
-#include "Noise.h"
+#include "Random.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

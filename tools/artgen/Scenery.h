@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "Noise.h"
+#include "Random.h"
 
 #include <functional>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "Instruments.h"
 
+#include "NoiseSource.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -72,19 +74,6 @@ double oscillator(Voice voice, double t, double frequency) {
     }
     return 0;
 }
-
-// A small deterministic white noise.
-class NoiseSource {
-public:
-    explicit NoiseSource(std::uint32_t seed) : state_(seed * 747796405u + 2891336453u) {}
-    float next() {
-        state_ = state_ * 1664525u + 1013904223u;
-        return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 23) - 1.0f;
-    }
-
-private:
-    std::uint32_t state_;
-};
 
 void addPanned(LoopBuffer& loop, double start, std::size_t index, double value, float pan) {
     // Equal-power panning.
