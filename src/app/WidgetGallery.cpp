@@ -401,6 +401,23 @@ void WidgetGallery::buildPanelPage(Node& page) {
         caption.setMinimumSize({width, 0});
         caption.setAlign(TextAlign::Centre);
     }
+
+    addHeading(column, "Images from the assets");
+    HorizontalBox& images = column.emplace<HorizontalBox>(30);
+    TextureView& covered = images.emplace<TextureView>();
+    covered.setImage("bg/home.jpg");
+    covered.setFit(TextureView::Fit::Cover);
+    covered.setMinimumSize({600, 280});
+    TextureView& stretched = images.emplace<TextureView>();
+    stretched.setImage("thumbnails/forest.jpg");
+    stretched.setMinimumSize({330, 280});
+    HorizontalBox& imageCaptions = column.emplace<HorizontalBox>(30);
+    for (auto [text, width] :
+         {std::pair{"covering, cut to fit", 600.0f}, std::pair{"stretched", 330.0f}}) {
+        Label& caption = addLabel(imageCaptions, text, BODY, SOFT_TEXT);
+        caption.setMinimumSize({width, 0});
+        caption.setAlign(TextAlign::Centre);
+    }
 }
 
 void WidgetGallery::buildControlPage(Node& page) {
@@ -445,7 +462,7 @@ void WidgetGallery::buildControlPage(Node& page) {
     }
     Slider& scroll = column.emplace<Slider>(0, 1);
     scroll.setMinimumSize({CONTENT_WIDTH, 80});
-    constexpr double START_SCROLL = 0.3;
+    constexpr double START_SCROLL = 0.28;
     scroll.setValue(START_SCROLL);
     scroll.valueChanged.connect(*this, [&area](double value) {
         area.setScroll({0, static_cast<float>(value) * area.maxScroll().y});

@@ -90,7 +90,8 @@ void Slider::draw(Painter& painter) {
     painter.fillRoundedRect(
         {KNOB_RADIUS - TRACK / 2, middle - TRACK / 2, knobX - KNOB_RADIUS + TRACK, TRACK},
         TRACK / 2, accent);
-    painter.fillCircle({knobX, middle}, KNOB_RADIUS, dragging_ ? palette::KNOB_HELD : WHITE);
+    const Color knob = disabled_ ? palette::INACTIVE_TEXT : dragging_ ? palette::KNOB_HELD : WHITE;
+    painter.fillCircle({knobX, middle}, KNOB_RADIUS, knob);
     painter.strokeCircle({knobX, middle}, KNOB_RADIUS, 4, accent);
 }
 
