@@ -103,7 +103,10 @@ void play(LoopBuffer& loop, Voice voice, const Note& note) {
 
 void hit(LoopBuffer& loop, Drum drum, double start, float gain, float pan, std::uint32_t seed) {
     NoiseSource noise(seed);
-    const double length = drum == Drum::Kick ? 0.45 : drum == Drum::Snare ? 0.3 : 0.12;
+    const double length = drum == Drum::Kick    ? 0.45
+                          : drum == Drum::Snare ? 0.3
+                          : drum == Drum::Crash ? 1.6
+                                                : 0.12;
     const auto total = static_cast<std::size_t>(length * SAMPLE_RATE);
     // One-pole filters shape the noise: a band around a few kilohertz for the snare, only the
     // top for the hi-hat. Raw white noise would sound harsh.
@@ -130,6 +133,9 @@ void hit(LoopBuffer& loop, Drum drum, double start, float gain, float pan, std::
         case Drum::Snare:
             value = band * 0.9 * std::exp(-t / 0.07) +
                     std::sin(TAU * 185 * t) * 0.5 * std::exp(-t / 0.04);
+            break;
+        case Drum::Crash:
+            value = top * 0.22 * std::exp(-t / 0.45);
             break;
         case Drum::HiHat:
             value = top * 0.35 * std::exp(-t / 0.02);

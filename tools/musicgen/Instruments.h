@@ -9,7 +9,7 @@ namespace numbleap::musicgen {
 // The pitched voices of the theme, all synthesised: an FM electric piano for the chords, a soft
 // flute-like lead, a round bass and an FM bell for sparkle.
 enum class Voice { Piano, Lead, Bass, Bell };
-enum class Drum { Kick, Snare, HiHat };
+enum class Drum { Kick, Snare, HiHat, Crash };
 
 // One note: when it starts and how long it is held, in seconds; its pitch as a MIDI number;
 // its loudness; and where it sits, from -1 (left) to 1 (right).

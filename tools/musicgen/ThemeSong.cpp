@@ -93,6 +93,17 @@ void addDrums(LoopBuffer& loop, int bar) {
     }
     hit(loop, Drum::Snare, at(bar, 1), 0.5f, 0.1f, seed + 3);
     hit(loop, Drum::Snare, at(bar, 3), 0.5f, 0.1f, seed + 4);
+    // A crash opens each phrase; a snare run closes the first, leading into the second.
+    if (bar % (THEME_BARS / 2) == 0) {
+        hit(loop, Drum::Crash, at(bar, 0), 0.6f, -0.3f, seed + 5);
+    }
+    if (bar == THEME_BARS / 2 - 1) {
+        for (int sixteenth = 1; sixteenth < 4; ++sixteenth) {
+            hit(loop, Drum::Snare, at(bar, 3 + sixteenth * 0.25),
+                0.25f + 0.08f * static_cast<float>(sixteenth), 0.1f,
+                seed + 20 + static_cast<std::uint32_t>(sixteenth));
+        }
+    }
     for (int eighth = 0; eighth < 8; ++eighth) {
         const bool offBeat = eighth % 2 == 1;
         hit(loop, Drum::HiHat, at(bar, eighth * 0.5), offBeat ? 0.55f : 0.3f,
