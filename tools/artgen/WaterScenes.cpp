@@ -81,8 +81,21 @@ void paintLagoon(Canvas& canvas) {
     paintLand(canvas, shore, Color::hex(0xf8e6b8), Color::hex(0xe8c98a), 1650, 8);
     paintPalm(canvas, {120, 1860}, 780, 0.55f, Color::hex(0x8a6a4a), Color::hex(0x2f8a45));
     for (const float x : {760.0f, 900.0f}) {
-        Polygon shell{{x - 22, 1860}, {x, 1826}, {x + 22, 1860}};
-        canvas.fill(shell, Color::hex(0xffb7a0));
+        // A scallop: a fan of ribs over a small hinge.
+        const Vec2 hinge{x, 1868};
+        Polygon fan{hinge};
+        for (int i = 0; i <= 16; ++i) {
+            const float angle = 3.6f + 2.2f * static_cast<float>(i) / 16;
+            fan.push_back(hinge + Vec2{std::cos(angle), std::sin(angle)} * 34);
+        }
+        canvas.fill(fan, Color::hex(0xffb7a0));
+        for (int i = 1; i < 6; ++i) {
+            const float angle = 3.6f + 2.2f * static_cast<float>(i) / 6;
+            canvas.fill(
+                thickLine({hinge, hinge + Vec2{std::cos(angle), std::sin(angle)} * 30}, 2.5f),
+                Color::hex(0xe8907a));
+        }
+        canvas.fill(roundedRectangle(x - 9, 1862, x + 9, 1874, 4), Color::hex(0xe8907a));
     }
 }
 
