@@ -8,9 +8,12 @@ namespace numbleap {
 
 namespace {
 
-// Weights are whole numbers; one below zero can never be rolled, like a zero.
+// Weights are whole numbers; one below zero can never be rolled, like a zero. Capping absurd
+// weights keeps every sum of a table's weights far from overflowing.
+constexpr std::int64_t MAX_WEIGHT = 1'000'000'000;
+
 std::int64_t weightOf(const Json& value) {
-    return std::max<std::int64_t>(0, wholeOf(value));
+    return std::clamp<std::int64_t>(wholeOf(value), 0, MAX_WEIGHT);
 }
 
 } // namespace
@@ -19,8 +22,10 @@ std::int64_t Functions::rng(std::int64_t minN, std::int64_t maxN) {
     if (minN >= maxN) {
         return maxN;
     }
-    const auto span = static_cast<std::uint64_t>(maxN - minN) + 1;
-    return minN + static_cast<std::int64_t>(random_.next() % span);
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(maxN) - static_cast<std::uint64_t>(minN) + 1;
+    const std::uint64_t offset = span == 0 ? random_.next() : random_.next() % span;
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(minN) + offset);
 }
 
 Json Functions::rollDie(const Json& table) {

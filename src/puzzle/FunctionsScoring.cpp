@@ -4,7 +4,7 @@
 #include "puzzle/GlobalMath.h"
 
 #include <cmath>
-#include <cstdlib>
+#include <limits>
 
 namespace numbleap {
 
@@ -21,7 +21,7 @@ const Json& Functions::operatorDifficultyMap() {
 
 std::int64_t Functions::getNumberDifficulty(std::int64_t num) const {
     std::int64_t difficulty = 5;
-    if (std::llabs(num) <= 2) {
+    if (num >= -2 && num <= 2) {
         difficulty -= 2;
     }
     if (num % 2 == 0) {
@@ -44,6 +44,11 @@ std::int64_t Functions::getEquationDifficulty(const Json& eq) const {
     if (!eq.is_array()) {
         return 0;
     }
+    // Saturating sums: a damaged save with enormous numbers gives a large award, not overflow.
+    const auto add = [](std::int64_t a, std::int64_t b) {
+        std::int64_t sum = 0;
+        return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<std::int64_t>::max() : sum;
+    };
     std::int64_t total = 0;
     for (const Json& element : eq) {
         const std::string text = valueText(element);
@@ -52,13 +57,16 @@ std::int64_t Functions::getEquationDifficulty(const Json& eq) const {
         }
         const std::int64_t whole = wholeValue(text);
         if (whole != 0 || text == "0") {
-            total += getNumberDifficulty(whole);
+            total = add(total, getNumberDifficulty(whole));
         } else if (const auto op = operatorDifficultyMap().find(text);
                    op != operatorDifficultyMap().end()) {
-            total += op->get<std::int64_t>();
+            total = add(total, op->get<std::int64_t>());
         }
     }
-    return total * static_cast<std::int64_t>(eq.size() / 2);
+    std::int64_t scaled = 0;
+    const auto half = static_cast<std::int64_t>(eq.size() / 2);
+    return __builtin_mul_overflow(total, half, &scaled) ? std::numeric_limits<std::int64_t>::max()
+                                                        : scaled;
 }
 
 std::int64_t Functions::calculateGemsAward(const Json& eq, std::int64_t streak) const {

@@ -4,6 +4,9 @@ namespace numbleap {
 
 namespace {
 
+// Below this, trial division is quick enough.
+constexpr std::uint64_t SMALL_PRIME_LIMIT = 1'000'000'000'000;
+
 bool isNumberLike(std::string_view element) {
     return wholeValue(element) != 0 || element == "0" || element == ".";
 }
@@ -111,9 +114,49 @@ bool GlobalMath::isPrime(std::int64_t num) {
     if (num <= 3) {
         return true;
     }
-    // Trying divisors up to the square root finds the same composites as trying up to num / 3.
-    for (std::int64_t i = 2; i <= num / i; ++i) {
-        if (num % i == 0) {
+    if (num % 2 == 0 || num % 3 == 0) {
+        return false;
+    }
+    const auto n = static_cast<std::uint64_t>(num);
+    if (n < SMALL_PRIME_LIMIT) {
+        for (std::uint64_t i = 5; i * i <= n; i += 6) {
+            if (n % i == 0 || n % (i + 2) == 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // Numbers this large only come from damaged saves; Miller-Rabin with these bases is exact for
+    // every 64-bit number and answers at once where trial division would freeze the game.
+    __extension__ using Wide = unsigned __int128;
+    const auto mulMod = [n](std::uint64_t a, std::uint64_t b) {
+        return static_cast<std::uint64_t>(static_cast<Wide>(a) * b % n);
+    };
+    const auto powMod = [&](std::uint64_t base, std::uint64_t exponent) {
+        std::uint64_t result = 1;
+        for (base %= n; exponent > 0; exponent >>= 1, base = mulMod(base, base)) {
+            if (exponent & 1) {
+                result = mulMod(result, base);
+            }
+        }
+        return result;
+    };
+    std::uint64_t odd = n - 1;
+    int twos = 0;
+    for (; odd % 2 == 0; odd /= 2) {
+        ++twos;
+    }
+    for (const std::uint64_t base : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37}) {
+        std::uint64_t x = powMod(base, odd);
+        if (x == 1 || x == n - 1) {
+            continue;
+        }
+        bool composite = true;
+        for (int i = 1; i < twos && composite; ++i) {
+            x = mulMod(x, x);
+            composite = x != n - 1;
+        }
+        if (composite) {
             return false;
         }
     }

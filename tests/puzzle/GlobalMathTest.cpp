@@ -80,10 +80,18 @@ TEST(GlobalMath, DoMathKnowsOnlyTheFourOperators) {
 }
 
 TEST(GlobalMath, IsPrimeCountsSmallNumbersAsPrime) {
-    for (const std::int64_t prime : {-100, -7, -1, 0, 1, 2, 3, 5, 7, 11, 13, 17, 19, 7919}) {
+    for (const std::int64_t prime :
+         {std::int64_t{-100}, std::int64_t{-7}, std::int64_t{-1}, std::int64_t{0}, std::int64_t{1},
+          std::int64_t{2}, std::int64_t{3}, std::int64_t{5}, std::int64_t{7}, std::int64_t{11},
+          std::int64_t{13}, std::int64_t{17}, std::int64_t{19}, std::int64_t{7919},
+          std::int64_t{1'000'000'007}, std::int64_t{9'223'372'036'854'775'783}}) {
         EXPECT_TRUE(GlobalMath::isPrime(prime)) << prime;
     }
-    for (const std::int64_t composite : {4, 6, 8, 9, 10, 12, 15, 25, 49, 7917}) {
+    for (const std::int64_t composite :
+         {std::int64_t{4}, std::int64_t{6}, std::int64_t{8}, std::int64_t{9}, std::int64_t{10},
+          std::int64_t{12}, std::int64_t{15}, std::int64_t{25}, std::int64_t{49},
+          std::int64_t{7917}, std::int64_t{1'000'000'007} * 3,
+          std::int64_t{3'037'000'493} * 3'037'000'453}) {
         EXPECT_FALSE(GlobalMath::isPrime(composite)) << composite;
     }
 }

@@ -30,6 +30,8 @@ TEST(Scoring, EquationDifficultyOfTokensAndOfChosenNumbers) {
         {{3, 4, 5, 6}, (6 + 4 + 6 + 5) * 2},
         {{0, -3}, (4 + 8) * 1},
         {Json::array(), 0},
+        // Numbers no wheel holds, as a damaged save might: the sum saturates.
+        {{1e30, 1e30, -1e30, 9223372036854775783.0}, INT64_MAX},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(engine.functions.getEquationDifficulty(c.eq), c.difficulty) << c.eq.dump();
