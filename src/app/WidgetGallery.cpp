@@ -23,6 +23,8 @@
 #include "ui/TextureView.h"
 #include "ui/VerticalBox.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -37,7 +39,8 @@ constexpr float HEADER_HEIGHT = 170;
 constexpr Color BACKGROUND{0x16, 0x21, 0x3e, 255};
 constexpr Color HEADER{0x0f, 0x18, 0x30, 255};
 constexpr Color HEADING{0xff, 0xd1, 0x66, 255};
-constexpr Color CARD{255, 255, 255, 0x16};
+// A lighter shade of the background, opaque: cheaper to draw than a translucent white.
+constexpr Color CARD{0x27, 0x31, 0x4c, 255};
 constexpr Color SOFT_TEXT{0xc8, 0xd0, 0xe0, 255};
 constexpr Color TRAIL_BLUE{0x02, 0xda, 0xfd, 255};
 
@@ -111,6 +114,40 @@ protected:
 private:
     DragTrail& trail_;
     bool dragging_ = false;
+};
+
+// The canvas's shapes at several sizes, to judge their edges: circles and rings, lines of every
+// width, convex and concave polygons, rounded boxes with borders.
+class ShapeSamples : public Node {
+protected:
+    void draw(Painter& painter) override {
+        painter.fillRoundedRect({0, 0, size().x, size().y}, 24, CARD);
+        float x = 70;
+        for (float radius : {8.0f, 16.0f, 30.0f, 50.0f}) {
+            painter.fillCircle({x, 90}, radius, TRAIL_BLUE);
+            painter.strokeCircle({x, 220}, radius, std::max(2.0f, radius / 4), HEADING);
+            x += 2 * radius + 60;
+        }
+        float y = 310;
+        for (float width : {2.0f, 6.0f, 14.0f, 30.0f}) {
+            painter.drawLine({40, y}, {460, y + 40}, width, WHITE);
+            y += 60;
+        }
+        constexpr int POINTS = 10;
+        std::array<Vec2, POINTS> star{};
+        for (int i = 0; i < POINTS; ++i) {
+            const float angle = static_cast<float>(i) * 6.2831853f / POINTS - 1.5707963f;
+            const float reach = i % 2 == 0 ? 120.0f : 50.0f;
+            star[static_cast<std::size_t>(i)] = {760 + reach * std::cos(angle),
+                                                 150 + reach * std::sin(angle)};
+        }
+        painter.fillPolygon(star, HEADING);
+        const std::array<Vec2, 6> arrow{Vec2{560, 360}, Vec2{700, 360}, Vec2{700, 310},
+                                        Vec2{800, 400}, Vec2{700, 490}, Vec2{700, 440}};
+        painter.fillPolygon(arrow, colorFromText("#ff5a5a"));
+        const std::array<Vec2, 3> triangle{Vec2{830, 480}, Vec2{920, 300}, Vec2{930, 500}};
+        painter.fillPolygon(triangle, colorFromText("#8f8"));
+    }
 };
 
 // The curve of one easing, with a dot that runs along it again and again.
@@ -193,8 +230,8 @@ constexpr std::array<const char*, 10> EASING_NAMES{
     "cubic out", "cubic in-out", "sine in",  "sine out",    "sine in-out"};
 constexpr std::array<const char*, 9> ICONS{
     "trash-o", "repeat", "gamepad", "arrow-right", "arrow-left", "play", "eye", "clone", "lock"};
-constexpr std::array<const char*, 4> PAGE_TITLES{"Text and buttons", "Panels and icons", "Controls",
-                                                 "Motion and layout"};
+constexpr std::array<const char*, WidgetGallery::PAGE_COUNT> PAGE_TITLES{
+    "Text and buttons", "Panels and icons", "Controls", "Motion and layout", "Shapes and trail"};
 
 } // namespace
 
@@ -202,7 +239,8 @@ WidgetGallery::WidgetGallery() = default;
 WidgetGallery::~WidgetGallery() = default;
 
 std::string WidgetGallery::pageName(int index) {
-    static const std::array<std::string, PAGE_COUNT> names{"text", "panels", "controls", "motion"};
+    static const std::array<std::string, PAGE_COUNT> names{"text", "panels", "controls", "motion",
+                                                           "shapes"};
     return names[static_cast<std::size_t>(((index % PAGE_COUNT) + PAGE_COUNT) % PAGE_COUNT)];
 }
 
@@ -235,7 +273,8 @@ void WidgetGallery::ready() {
 
     using Build = void (WidgetGallery::*)(Node&);
     for (Build build : {&WidgetGallery::buildTextPage, &WidgetGallery::buildPanelPage,
-                        &WidgetGallery::buildControlPage, &WidgetGallery::buildMotionPage}) {
+                        &WidgetGallery::buildControlPage, &WidgetGallery::buildMotionPage,
+                        &WidgetGallery::buildShapePage}) {
         Node& page = emplace<Node>();
         page.setPosition({0, HEADER_HEIGHT});
         page.setSize({screen.x, screen.y - HEADER_HEIGHT});
@@ -532,6 +571,13 @@ void WidgetGallery::buildMotionPage(Node& page) {
     addBlock(centre, {70, 70}, colorFromText("#8f8"));
     Card& margin = sample("margin").emplace<Card>(20);
     addBlock(margin, {126, 126}, colorFromText("#b48aff"));
+}
+
+void WidgetGallery::buildShapePage(Node& page) {
+    VerticalBox& column = addColumn(page, 22);
+    addHeading(column, "Shapes");
+    ShapeSamples& shapes = column.emplace<ShapeSamples>();
+    shapes.setMinimumSize({CONTENT_WIDTH, 560});
 
     HorizontalBox& trailHeading = column.emplace<HorizontalBox>(24);
     trailHeading.setFillsAcross(false);

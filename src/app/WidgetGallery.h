@@ -15,11 +15,11 @@ class TextureButton;
 class TextureView;
 
 // The widget gallery (`numbleap --gallery`): every widget of the toolkit in its states, on pages
-// turned by the arrows at the top. The last page shows the easings, the containers and a drag
-// trail that follows the pointer. Headless runs take one screenshot per page.
+// turned by the arrows at the top. The last pages show the easings, the containers, the canvas's
+// shapes and a drag trail that follows the pointer. Headless runs take one screenshot per page.
 class WidgetGallery : public Node {
 public:
-    static constexpr int PAGE_COUNT = 4;
+    static constexpr int PAGE_COUNT = 5;
 
     WidgetGallery();
     ~WidgetGallery() override;
@@ -27,7 +27,8 @@ public:
     int page() const { return page_; }
     // Any index; it wraps around.
     void showPage(int index);
-    // A short name per page, for screenshot files: "text", "panels", "controls", "motion".
+    // A short name per page, for screenshot files: "text", "panels", "controls", "motion",
+    // "shapes".
     static std::string pageName(int index);
 
 protected:
@@ -39,6 +40,7 @@ private:
     void buildPanelPage(Node& page);
     void buildControlPage(Node& page);
     void buildMotionPage(Node& page);
+    void buildShapePage(Node& page);
     // The emoji pictures of the texture widgets, drawn once with the canvas's fonts.
     void makePictures(Painter& painter);
 
