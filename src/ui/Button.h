@@ -1,25 +1,13 @@
 #pragma once
 
 #include "platform/Fonts.h"
-#include "ui/BoxStyle.h"
+#include "ui/ButtonStyles.h"
 #include "ui/Pressable.h"
 #include "ui/TextImage.h"
 
 #include <string>
 
 namespace numbleap {
-
-// A box style for each state of a button.
-struct ButtonStyles {
-    BoxStyle normal;
-    BoxStyle hover;
-    BoxStyle pressed;
-    BoxStyle disabled;
-
-    const BoxStyle& forState(ControlState state) const;
-    // The game's plain button: a blue rounded box with white text.
-    static ButtonStyles standard();
-};
 
 // A text button. It is at least as large as its text with padding around it.
 class Button : public Pressable {
