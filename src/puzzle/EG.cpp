@@ -81,6 +81,7 @@ Json EG::generateEquation(const Json& availableOps, std::int64_t operandCount,
                                 "no operator has a weight in " + availableOps.dump());
     }
     const std::int64_t length = functions_.getEquationLength(operandCount);
+    const std::vector<std::string> storedSkeletons = skeletonsOf(equations);
     int failedAttempts = 0;
     while (true) {
         std::vector<std::int64_t> copy = wheel;
@@ -107,7 +108,7 @@ Json EG::generateEquation(const Json& availableOps, std::int64_t operandCount,
             continue;
         }
         equation += getSolution(equation);
-        Json tokens = checkEquation(equation, equations);
+        Json tokens = acceptUnlessRepeat(equation, storedSkeletons);
         if (!tokens.is_null()) {
             return tokens;
         }
@@ -209,12 +210,23 @@ std::string EG::getSolution(std::string_view eq) {
 }
 
 Json EG::checkEquation(std::string_view eq, const Json& equations) {
-    const std::string skeleton = stripText(eq);
-    bool repeat = false;
+    return acceptUnlessRepeat(eq, skeletonsOf(equations));
+}
+
+std::vector<std::string> EG::skeletonsOf(const Json& equations) const {
+    std::vector<std::string> skeletons;
     if (equations.is_array()) {
-        repeat = std::any_of(equations.begin(), equations.end(),
-                             [&](const Json& stored) { return stripEquation(stored) == skeleton; });
+        skeletons.reserve(equations.size());
+        for (const Json& stored : equations) {
+            skeletons.push_back(stripEquation(stored));
+        }
     }
+    return skeletons;
+}
+
+Json EG::acceptUnlessRepeat(std::string_view eq, const std::vector<std::string>& skeletons) {
+    const std::string skeleton = stripText(eq);
+    const bool repeat = std::find(skeletons.begin(), skeletons.end(), skeleton) != skeletons.end();
     if (repeat && straightRepeats < MAX_STRAIGHT_REPEATS) {
         ++straightRepeats;
         return nullptr;

@@ -72,6 +72,9 @@ public:
 
 private:
     std::string stripText(std::string_view eq) const;
+    std::vector<std::string> skeletonsOf(const Json& equations) const;
+    // checkEquation against skeletons worked out once per generation.
+    Json acceptUnlessRepeat(std::string_view eq, const std::vector<std::string>& skeletons);
     std::int64_t wholeTermBeforeDivision(std::string_view eq);
     Json fallbackEquation(std::int64_t operandCount, const std::vector<std::int64_t>& wheel,
                           const std::string& reason);

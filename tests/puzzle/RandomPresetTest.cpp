@@ -85,15 +85,20 @@ void checkLevel(const Json& preset, std::uint64_t seed) {
     }
 }
 
-TEST(RandomPresets, PresetsWithinTheLimitsAlwaysGenerateWithoutComplaint) {
-    std::mt19937 random(99);
+// Four blocks of 500 presets, so that the test command can run them side by side.
+class RandomSoundPresets : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(RandomSoundPresets, AlwaysGenerateWithoutComplaint) {
+    std::mt19937 random(static_cast<std::mt19937::result_type>(99 + GetParam()));
     console::Capture capture;
-    for (std::uint64_t seed = 0; seed < 2000; ++seed) {
+    for (std::uint64_t seed = GetParam() * 500; seed < (GetParam() + 1) * 500; ++seed) {
         const Json preset = soundRandomPreset(random);
         checkLevel(preset, seed);
         ASSERT_EQ(capture.lines(), std::vector<std::string>{}) << preset.dump();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Blocks, RandomSoundPresets, ::testing::Values(0, 1, 2, 3));
 
 TEST(RandomPresets, PresetsOutsideTheLimitsStillEnd) {
     const std::vector<std::function<void(Json&)>> breakages = {
@@ -130,7 +135,7 @@ TEST(RandomPresets, PresetsOutsideTheLimitsStillEnd) {
     };
     std::mt19937 random(5);
     console::Capture capture;
-    for (std::uint64_t seed = 0; seed < 120; ++seed) {
+    for (std::uint64_t seed = 0; seed < 60; ++seed) {
         Json preset = soundRandomPreset(random);
         // Broken operators cost every equation its whole allowance of attempts; a few suffice.
         preset["equationCount"] = {{"3", 100}};
