@@ -4,6 +4,7 @@
 #include "progression/ProfileStore.h"
 #include "screens/ButtonWrapper.h"
 #include "screens/DifficultyChoice.h"
+#include "screens/HeadingPanel.h"
 #include "screens/MenuStyle.h"
 #include "screens/ProfilePic.h"
 #include "screens/RowsOfThree.h"
@@ -20,12 +21,10 @@ namespace {
 constexpr float WIDTH = 1080;
 constexpr float TILE_SIDE = 300;
 constexpr float TILE_GAP = 32;
-constexpr Vec2 CHOICE_SIZE{920, 176};
-constexpr float CHOICE_GAP = 20;
+constexpr Vec2 CHOICE_SIZE{920, 190};
+constexpr float CHOICE_GAP = 16;
 constexpr Vec2 STEP_BACK_SIZE{340, 120};
 constexpr Vec2 CANCEL_SIZE{420, 130};
-constexpr float INSTRUCTION_GAP = 150;
-constexpr float INSTRUCTION_HEIGHT = 80;
 
 float difficultyPanelHeight() {
     const auto count = static_cast<float>(DifficultyChoice::offers().size());
@@ -56,11 +55,10 @@ CreateProfileScreen::CreateProfileScreen(ScreenContext& context) : Screen(contex
              {"difficulty", ""}};
     isEdit_ = !ProfileStore::isComplete(all.profileStore.getCurrentProfile());
 
-    heading_ =
-        &emplace<Label>(isEdit_ ? "Welcome to Numbleap!" : "New Profile", FontStyle{"bold", 90});
-    heading_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
-    instruction_ = &emplace<Label>("Select a Profile Picture", FontStyle{"medium", 60});
-    instruction_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
+    auto& heading = emplace<HeadingPanel>(isEdit_ ? "Welcome to Numbleap!" : "New Profile",
+                                          "Select a Profile Picture");
+    instruction_ = &heading.line();
+    instruction_->setFontColor(WHITE);
 
     lowerPart_ = &emplace<Node>();
     lowerPart_->setSize({2 * WIDTH, lowerPartHeight()});
@@ -109,12 +107,7 @@ void CreateProfileScreen::buildDifficultyPanel(Node& panel) {
 
 void CreateProfileScreen::layoutChildren() {
     const float height = size().y;
-    heading_->setPosition({0, menu_style::HEADING_TOP});
-    heading_->setSize({WIDTH, 110});
-    instruction_->setPosition({0, menu_style::HEADING_TOP + INSTRUCTION_GAP});
-    instruction_->setSize({WIDTH, INSTRUCTION_HEIGHT});
-
-    const float top = menu_style::HEADING_TOP + INSTRUCTION_GAP + INSTRUCTION_HEIGHT + 60;
+    const float top = menu_style::HEADING_TOP - 40 + HeadingPanel::HEIGHT + 40;
     const float bottom = height - menu_style::BOTTOM_MARGIN - (isEdit_ ? 0 : CANCEL_SIZE.y + 40);
     const float spare = std::max(0.0f, bottom - top - lowerPart_->size().y);
     lowerPart_->setPosition({lowerPart_->position().x, top + spare / 2});

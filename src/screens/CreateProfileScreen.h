@@ -48,7 +48,6 @@ private:
 
     Json state_;
     bool isEdit_ = false;
-    Label* heading_ = nullptr;
     Label* instruction_ = nullptr;
     Node* lowerPart_ = nullptr;
     Button* cancelButton_ = nullptr;

@@ -9,9 +9,9 @@ namespace numbleap {
 namespace {
 
 constexpr float PADDING_X = 44;
-constexpr float TITLE_HEIGHT = 76;
-const FontStyle TITLE_FONT{"bold", 60};
-const FontStyle DESCRIPTION_FONT{"medium", 40};
+constexpr float TITLE_HEIGHT = 66;
+const FontStyle TITLE_FONT{"bold", 56};
+const FontStyle DESCRIPTION_FONT{"medium", 38};
 constexpr Color ACCENT_BAR{0xff, 0xa7, 0x00, 255};
 
 } // namespace
@@ -29,7 +29,7 @@ const std::vector<DifficultyChoice::Offer>& DifficultyChoice::offers() {
 
 DifficultyChoice::DifficultyChoice(const Offer& offer, Vec2 size) : difficulty_(offer.difficulty) {
     setSize(size);
-    constexpr float TOP = 18;
+    constexpr float TOP = 14;
     auto& title = emplace<Label>(std::string(offer.title), TITLE_FONT);
     title.setPosition({PADDING_X, TOP});
     title.setSize({size.x - 2 * PADDING_X, TITLE_HEIGHT});

@@ -1,18 +1,15 @@
 #pragma once
 
 #include "base/Signal.h"
-#include "ui/Node.h"
+#include "ui/Pressable.h"
 
 #include <string>
 
 namespace numbleap {
 
-class Panel;
-class TextureButton;
-
-// One avatar on offer in profile creation. A picture that another profile already uses is not
-// selectable: it stays covered and presses on it do nothing.
-class ProfilePic : public Node {
+// One avatar on offer in profile creation, pressable anywhere on its frame. A picture that
+// another profile already uses is not selectable: it stays covered and presses on it do nothing.
+class ProfilePic : public Pressable {
 public:
     ProfilePic(std::string imageName, bool selectable, float side);
 
@@ -23,6 +20,9 @@ public:
     bool selectable() const { return selectable_; }
     // The image of an avatar among the game's resources.
     static std::string imagePath(const std::string& imageName);
+
+protected:
+    void draw(Painter& painter) override;
 
 private:
     std::string imageName_;

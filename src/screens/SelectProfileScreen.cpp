@@ -1,5 +1,6 @@
 #include "screens/SelectProfileScreen.h"
 
+#include "screens/HeadingPanel.h"
 #include "screens/MenuStyle.h"
 #include "screens/ProfileInfo.h"
 #include "screens/RowsOfThree.h"
@@ -16,7 +17,7 @@ constexpr float WIDTH = 1080;
 constexpr float CARD_GAP = 32;
 constexpr Vec2 BUTTON_SIZE{440, 130};
 constexpr float BUTTON_GAP = 40;
-constexpr float CARDS_TOP = menu_style::HEADING_TOP + 260;
+constexpr float CARDS_TOP = menu_style::HEADING_TOP - 40 + HeadingPanel::HEIGHT + 50;
 
 } // namespace
 
@@ -25,10 +26,7 @@ SelectProfileScreen::SelectProfileScreen(ScreenContext& context) : Screen(contex
     profiles_ = all.profileStore.getProfiles();
     currentIndex_ = all.global.getCurrentProfile();
 
-    heading_ = &emplace<Label>("Profiles", menu_style::HEADING);
-    heading_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
-    subheading_ = &emplace<Label>("Who is playing?", menu_style::SUBHEADING, menu_style::TEXT_SOFT);
-    subheading_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
+    emplace<HeadingPanel>("Profiles", "Who is playing?");
 
     cards_ = &emplace<Scroller>();
     std::size_t shown = 0;
@@ -65,11 +63,6 @@ SelectProfileScreen::SelectProfileScreen(ScreenContext& context) : Screen(contex
 
 void SelectProfileScreen::layoutChildren() {
     const float height = size().y;
-    heading_->setPosition({0, menu_style::HEADING_TOP});
-    heading_->setSize({WIDTH, 130});
-    subheading_->setPosition({0, menu_style::HEADING_TOP + 140});
-    subheading_->setSize({WIDTH, 70});
-
     const float buttonsTop = height - menu_style::BOTTOM_MARGIN - BUTTON_SIZE.y;
     const float pairLeft = (WIDTH - 2 * BUTTON_SIZE.x - BUTTON_GAP) / 2;
     backButton_->setPosition({pairLeft, buttonsTop});

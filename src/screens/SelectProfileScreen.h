@@ -30,8 +30,6 @@ private:
     // Copies taken at setup: the cards show the list as it was when the screen was built.
     Json profiles_;
     std::int64_t currentIndex_ = 0;
-    Label* heading_ = nullptr;
-    Label* subheading_ = nullptr;
     Scroller* cards_ = nullptr;
     Label* noOthers_ = nullptr;
     Button* newProfileButton_ = nullptr;
