@@ -4,6 +4,7 @@
 #include "ui/SceneTree.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace numbleap {
 
@@ -49,6 +50,25 @@ std::unique_ptr<Node> Node::takeChild(Node& child) {
     taken->minimumSizeChanged();
     taken->parent_ = nullptr;
     return taken;
+}
+
+void Node::reparent(Node& newParent) {
+    if (!parent_ || &newParent == parent_) {
+        return;
+    }
+    for (const Node* above = &newParent; above; above = above->parent_) {
+        if (above == this) {
+            console::printLine("a node cannot be moved under itself");
+            return;
+        }
+    }
+    const Vec2 screenPosition = globalPosition();
+    const float screenScale = globalScale();
+    std::unique_ptr<Node> self = parent_->takeChild(*this);
+    const float parentScale = newParent.globalScale();
+    position_ = newParent.toLocal(screenPosition);
+    scale_ = parentScale != 0 ? screenScale / parentScale : screenScale;
+    newParent.addChild(std::move(self));
 }
 
 void Node::discard() {
@@ -154,6 +174,27 @@ Tween& Node::tweenSize(Vec2 from, Vec2 to, double seconds, Easing easing) {
 
 Tween& Node::tweenModulate(Color from, Color to, double seconds, Easing easing) {
     return tweenValue(from, to, seconds, easing, [this](Color value) { setModulate(value); });
+}
+
+Tween& Node::tweenPositionTo(Vec2 to, double seconds, Easing easing) {
+    return tween(seconds, easing, [this, to, from = std::optional<Vec2>()](float k) mutable {
+        from = from.value_or(position_);
+        setPosition(interpolate(*from, to, k));
+    });
+}
+
+Tween& Node::tweenScaleTo(float to, double seconds, Easing easing) {
+    return tween(seconds, easing, [this, to, from = std::optional<float>()](float k) mutable {
+        from = from.value_or(scale_);
+        setScale(interpolate(*from, to, k));
+    });
+}
+
+Tween& Node::tweenModulateTo(Color to, double seconds, Easing easing) {
+    return tween(seconds, easing, [this, to, from = std::optional<Color>()](float k) mutable {
+        from = from.value_or(modulate_);
+        setModulate(interpolate(*from, to, k));
+    });
 }
 
 Tween& Node::startTimer(double seconds, std::function<void()> onTimeout) {

@@ -50,6 +50,9 @@ public:
     // Takes a child out without destroying it, to add it elsewhere; it leaves the tree meanwhile.
     // Null when child is not a child of this node.
     std::unique_ptr<Node> takeChild(Node& child);
+    // Moves this node under another parent without changing where it shows on screen (its
+    // position and scale are converted); it leaves the tree and enters it again on the way.
+    void reparent(Node& newParent);
     // Destroys this node with its children at the end of the frame (at once when not in a tree).
     void discard();
     void discardChildren();
@@ -101,6 +104,10 @@ public:
     Tween& tweenScale(float from, float to, double seconds, Easing easing);
     Tween& tweenSize(Vec2 from, Vec2 to, double seconds, Easing easing);
     Tween& tweenModulate(Color from, Color to, double seconds, Easing easing);
+    // From wherever the value is when the tween starts (after its delay) to the given one.
+    Tween& tweenPositionTo(Vec2 to, double seconds, Easing easing);
+    Tween& tweenScaleTo(float to, double seconds, Easing easing);
+    Tween& tweenModulateTo(Color to, double seconds, Easing easing);
     // A one-shot timer: calls onTimeout once, after seconds.
     Tween& startTimer(double seconds, std::function<void()> onTimeout);
     void stopAnimation(AnimationId id) { animator_.stop(id); }

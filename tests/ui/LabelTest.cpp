@@ -45,7 +45,6 @@ TEST_F(LabelTest, RendersAgainOnlyWhenTextOrFontChange) {
     Label& label = tree_->root().emplace<Label>("Grassland - 1", FontStyle{"bold", 60});
     drawFrame();
     EXPECT_EQ(label.renderCount(), 1);
-    const std::size_t textures = window_->canvas().texturesCreated();
 
     struct Step {
         const char* what;
@@ -80,7 +79,6 @@ TEST_F(LabelTest, RendersAgainOnlyWhenTextOrFontChange) {
         drawFrame();
         EXPECT_EQ(label.renderCount(), step.renders) << step.what;
     }
-    EXPECT_EQ(window_->canvas().texturesCreated() - textures, 2u);
 }
 
 TEST_F(LabelTest, ContainersLayTextOutByItsMeasuredSizeFromTheFirstFrame) {

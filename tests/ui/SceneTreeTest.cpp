@@ -1,5 +1,6 @@
 #include "ui/SceneTree.h"
 
+#include "base/Console.h"
 #include "base/Signal.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,26 @@ TEST(SceneTree, PauseStopsEverythingButWhatRunsWhilePaused) {
     log.clear();
     tree.dispatch(pressAt(10, 10));
     EXPECT_EQ(log, (Log{"input menuItem", "input menu", "input level"}));
+}
+
+TEST(SceneTree, ReparentKeepsTheNodeWhereItShows) {
+    Log log;
+    SceneTree tree;
+    Probe& screen = tree.root().emplace<Probe>("screen", log, Rect{0, 200, 1080, 1000});
+    Probe& row = screen.emplace<Probe>("row", log, Rect{40, 300, 1000, 120});
+    row.setScale(0.5f);
+    Probe& cell = row.emplace<Probe>("cell", log, Rect{100, 10, 120, 120});
+    const Rect before = cell.globalRect();
+    log.clear();
+    cell.reparent(tree.topLayer());
+    EXPECT_EQ(cell.parent(), &tree.topLayer());
+    EXPECT_EQ(cell.globalRect(), before);
+    EXPECT_EQ(log, (Log{"exit cell", "enter cell"}));
+    // Not under one of its own children.
+    console::Capture capture;
+    screen.reparent(row);
+    EXPECT_EQ(screen.parent(), &tree.root());
+    EXPECT_EQ(capture.lines().size(), 1u);
 }
 
 TEST(SceneTree, ResizeEventsResizeTheScreen) {

@@ -81,6 +81,19 @@ TEST(Tween, VectorAndColourValuesInterpolate) {
     EXPECT_EQ(node.modulate(), (Color{255, 255, 255, 135}));
 }
 
+TEST(Tween, ToVariantsStartFromTheValueWhenTheDelayEnds) {
+    SceneTree tree;
+    Node& toast = tree.root().emplace<Node>();
+    toast.setPosition({1080, 150});
+    toast.tweenPositionTo({100, 150}, 0.1, Easing::Linear).delay(0.1);
+    toast.setPosition({1000, 150}); // it has moved again before the slide starts
+    tree.advanceAnimations(0.15);
+    EXPECT_EQ(toast.position(), (Vec2{550, 150}));
+    toast.tweenScaleTo(0, 0.1, Easing::Linear);
+    tree.advanceAnimations(0.05);
+    EXPECT_FLOAT_EQ(toast.scale(), 0.5f);
+}
+
 TEST(Timer, FiresOnceWhenItsTimeHasPassed) {
     SceneTree tree;
     Node& node = tree.root().emplace<Node>();
