@@ -15,7 +15,7 @@ constexpr float WIDTH = 1080 - 2 * MARGIN;
 HeadingPanel::HeadingPanel(std::string heading, std::string line) : Panel(menu_style::glass()) {
     setPosition({MARGIN, menu_style::HEADING_TOP - 40});
     setSize({WIDTH, HEIGHT});
-    heading_ = &emplace<Label>(std::move(heading), FontStyle{"bold", 90});
+    heading_ = &emplace<Label>(std::move(heading), FontStyle{"bold", 80});
     heading_->setPosition({0, 24});
     heading_->setSize({WIDTH, 110});
     heading_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
