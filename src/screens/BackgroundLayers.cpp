@@ -1,10 +1,39 @@
 #include "screens/BackgroundLayers.h"
 
+#include "platform/Canvas.h"
+#include "platform/Texture.h"
 #include "screens/BackgroundMap.h"
+#include "ui/Painter.h"
 #include "ui/SceneTree.h"
 #include "ui/TextureView.h"
 
 namespace numbleap {
+
+namespace {
+
+// The sides are darker than the column, so the game's own area stands out.
+constexpr Color SIDE_TINT{120, 120, 140, 255};
+
+// The texture over the area, its middle part cut to the area's aspect.
+void drawCovering(Painter& painter, const Texture* texture, const Rect& area, Color tint) {
+    if (!texture || texture->pixelWidth() <= 0 || texture->pixelHeight() <= 0 || area.h <= 0) {
+        return;
+    }
+    const auto width = static_cast<float>(texture->pixelWidth());
+    const auto height = static_cast<float>(texture->pixelHeight());
+    const float aspect = area.w / area.h;
+    Rect source{0, 0, width, height};
+    if (width / height > aspect) {
+        source.w = height * aspect;
+        source.x = (width - source.w) / 2;
+    } else {
+        source.h = width / aspect;
+        source.y = (height - source.h) / 2;
+    }
+    painter.drawTextureRegion(*texture, source, area, tint);
+}
+
+} // namespace
 
 BackgroundLayers::BackgroundLayers()
     : lower_(&emplace<TextureView>()), upper_(&emplace<TextureView>()) {
@@ -20,6 +49,18 @@ void BackgroundLayers::enterTree() {
 void BackgroundLayers::layoutChildren() {
     lower_->setSize(size());
     upper_->setSize(size());
+}
+
+void BackgroundLayers::draw(Painter& painter) {
+    const float left = painter.canvas().toLogical({0, 0}).x;
+    if (left >= 0) {
+        return;
+    }
+    const Rect window{left, 0, size().x - 2 * left, size().y};
+    drawCovering(painter, lower_->texture(), window, SIDE_TINT);
+    Color upperTint = SIDE_TINT;
+    upperTint.a = upper_->modulate().a;
+    drawCovering(painter, upper_->texture(), window, upperTint);
 }
 
 bool BackgroundLayers::isFading() const {

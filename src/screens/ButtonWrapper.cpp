@@ -14,8 +14,8 @@ constexpr int ICON_SIZE = 50;
 
 ButtonWrapper::ButtonWrapper(std::string buttonText, std::string buttonIcon, ButtonStyles styles)
     : styles_(styles), row_(&emplace<HorizontalBox>(GAP)),
-      label_(&row_->emplace<Label>("", FontStyle{"bold", 50})),
-      icon_(&row_->emplace<IconLabel>("", ICON_SIZE)) {
+      icon_(&row_->emplace<IconLabel>("", ICON_SIZE)),
+      label_(&row_->emplace<Label>("", FontStyle{"bold", 50})) {
     row_->setFillsAcross(false);
     setButtonText(std::move(buttonText));
     setButtonIcon(std::move(buttonIcon));

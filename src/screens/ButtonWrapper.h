@@ -11,7 +11,7 @@ class IconLabel;
 class Label;
 class HorizontalBox;
 
-// A button showing a text and an icon of the icon font side by side ("Back" with "arrow-left").
+// A button showing an icon of the icon font and a text side by side ("arrow-left" and "Back").
 // Each part shows only while its value is not empty; screens may change both at any time.
 class ButtonWrapper : public Pressable {
 public:
@@ -35,8 +35,8 @@ private:
     std::string buttonIcon_;
     ButtonStyles styles_;
     HorizontalBox* row_;
-    Label* label_;
     IconLabel* icon_;
+    Label* label_;
 };
 
 } // namespace numbleap
