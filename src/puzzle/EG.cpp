@@ -206,7 +206,9 @@ std::int64_t EG::wholeTermBeforeDivision(std::string_view eq) {
 }
 
 std::string EG::getSolution(std::string_view eq) {
-    return "=" + valueText(globalMath_.checkSolution(eq));
+    std::string solution = "=";
+    solution += valueText(globalMath_.checkSolution(eq));
+    return solution;
 }
 
 Json EG::checkEquation(std::string_view eq, const Json& equations) {
@@ -297,7 +299,10 @@ Json EG::fallbackEquation(std::int64_t operandCount, const std::vector<std::int6
         std::clamp<std::int64_t>(operandCount, 1, static_cast<std::int64_t>(wheel.size())));
     std::string equation;
     for (std::size_t i = 0; i < count; ++i) {
-        equation += (i == 0 ? "" : "+") + std::to_string(wheel[i]);
+        if (i > 0) {
+            equation += '+';
+        }
+        equation += std::to_string(wheel[i]);
     }
     equation += getSolution(equation);
     console::printLine("generateEquation: " + reason + "; using " + equation);
