@@ -2,6 +2,9 @@
 
 #include "PuzzleFixture.h"
 #include "base/Console.h"
+#include "core/Database.h"
+#include "puzzle/DifficultyFiles.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,23 @@ TEST_F(DifficultyLookup, EveryLookupGivesAFreshCopy) {
     engine.functions.filterNullValues(first["numbers"]).erase("2");
     EXPECT_EQ(engine.functions.getDifficulty(0)["numbers"].size(), 2u);
     EXPECT_EQ(engine.data.presets["A"]["numbers"].size(), 2u);
+}
+
+TEST(DifficultyFilesLookup, ReadsTheFilesAgainOnEveryLookup) {
+    test::TempDir folder;
+    Database database(folder.path());
+    const DifficultyFiles files(database, folder.path());
+    test::SettableDifficulty difficulty;
+    RandomSource random(1);
+    const Functions functions(random, files, difficulty);
+    database.writeJsonFile(folder / "difficulty-map.json", {{"moderate", {{"0", "A"}}}});
+    database.writeJsonFile(folder / "difficulty-presets.json", {{"A", preset("A")}});
+    EXPECT_EQ(functions.getDifficulty(3)["name"], "Preset A");
+    // An edit, as the difficulty editor makes it, applies to the next lookup.
+    database.writeJsonFile(folder / "difficulty-map.json", {{"moderate", {{"0", "B"}}}});
+    database.writeJsonFile(folder / "difficulty-presets.json",
+                           {{"A", preset("A")}, {"B", preset("B")}});
+    EXPECT_EQ(functions.getDifficulty(3)["name"], "Preset B");
 }
 
 } // namespace
