@@ -82,7 +82,7 @@ public:
     bool isVisibleInTree() const;
     Color modulate() const { return modulate_; }
     void setModulate(Color modulate) { modulate_ = modulate; }
-    // Children are drawn, and pointer events reach them, only inside this node's rectangle.
+    // Children are drawn, and presses reach them, only inside this node's rectangle.
     bool clipsChildren() const { return clipsChildren_; }
     void setClipsChildren(bool clips) { clipsChildren_ = clips; }
 

@@ -19,6 +19,11 @@ ControlState Pressable::state() const {
     return hovered_ ? ControlState::Hover : ControlState::Normal;
 }
 
+void Pressable::exitTree() {
+    held_ = false;
+    hovered_ = false;
+}
+
 bool Pressable::input(const InputEvent& event) {
     if (!event.isPointer()) {
         return false;

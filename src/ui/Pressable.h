@@ -20,6 +20,8 @@ public:
 
 protected:
     bool input(const InputEvent& event) override;
+    // A control that leaves the screen while held forgets the press.
+    void exitTree() override;
     // Runs when a press completes, before pressed fires; toggles use it.
     virtual void activate() {}
 

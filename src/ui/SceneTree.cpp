@@ -28,8 +28,11 @@ struct NodeWalker {
         if (!node.visible_ || !node.tree_) {
             return false;
         }
-        const bool reachesChildren =
-            !node.clipsChildren_ || !event.isPointer() || node.containsScreenPoint(event.position);
+        // Only presses are clipped: a control held down must still see the pointer move and
+        // let go outside the area.
+        const bool reachesChildren = !node.clipsChildren_ ||
+                                     event.kind != InputEvent::Kind::PointerPress ||
+                                     node.containsScreenPoint(event.position);
         if (reachesChildren) {
             const std::vector<Node*> snapshot = snapshotOf(node.children_);
             for (auto child = snapshot.rbegin(); child != snapshot.rend(); ++child) {

@@ -175,6 +175,13 @@ TEST(ScrollArea, ScrollStaysWithinTheContentAndHidesWhatIsOutside) {
     area.setScroll({0, 600});
     tap(tree, 100, 450); // 900 + 100 - 600 = 400 from the area's top, inside it
     EXPECT_EQ(presses, 1);
+
+    // Held inside and let go outside the area: the button hears the release and lets go.
+    pointer(tree, Kind::PointerPress, 100, 450);
+    pointer(tree, Kind::PointerMove, 100, 700);
+    pointer(tree, Kind::PointerRelease, 100, 700);
+    EXPECT_EQ(far.state(), ControlState::Normal);
+    EXPECT_EQ(presses, 1);
 }
 
 } // namespace

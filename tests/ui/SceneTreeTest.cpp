@@ -139,7 +139,7 @@ TEST(SceneTree, InputGoesFromTheTopMostNodeDownAndStopsWhereHandled) {
     (void)over;
 }
 
-TEST(SceneTree, ClippingNodeKeepsPointerEventsOutsideItFromItsChildren) {
+TEST(SceneTree, ClippingNodeKeepsPressesOutsideItFromItsChildren) {
     Log log; // outlives the tree, whose nodes log their destruction
     SceneTree tree;
     Probe& area = tree.root().emplace<Probe>("area", log, Rect{0, 0, 100, 100});
