@@ -76,8 +76,9 @@ public:
     // Equation tokens: the sum over operands and operators before "=". A plain list of numbers
     // (the numbers a player chose): the sum of their difficulties times half their count.
     std::int64_t getEquationDifficulty(const Json& eq) const;
-    // The equation's difficulty plus a bonus that rises with the streak from about 0.46 through 8
-    // at streak 20 toward 16, rounded down.
+    // The bonus of a streak: from about 0.46 at streak 0 through 8 at streak 20 toward 16.
+    double streakBonus(std::int64_t streak) const;
+    // The equation's difficulty plus the streak bonus, rounded down.
     std::int64_t calculateGemsAward(const Json& eq, std::int64_t streak) const;
     // Whether an answer time keeps the streak: under the difficulty × 2 × the current difficulty's
     // multiplier, in seconds.

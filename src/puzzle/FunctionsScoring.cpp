@@ -69,11 +69,14 @@ std::int64_t Functions::getEquationDifficulty(const Json& eq) const {
                                                         : scaled;
 }
 
+double Functions::streakBonus(std::int64_t streak) const {
+    const double past = static_cast<double>(streak) - 20.0;
+    return 8.0 * past / std::sqrt(50.0 + past * past) + 8.0;
+}
+
 std::int64_t Functions::calculateGemsAward(const Json& eq, std::int64_t streak) const {
     const double difficulty = static_cast<double>(getEquationDifficulty(eq));
-    const double past = static_cast<double>(streak - 20);
-    const double streakBonus = 8.0 * past / std::sqrt(50.0 + past * past) + 8.0;
-    return static_cast<std::int64_t>(std::floor(difficulty + streakBonus));
+    return static_cast<std::int64_t>(std::floor(difficulty + streakBonus(streak)));
 }
 
 bool Functions::shouldExtendStreak(const Json& eq, double time) const {

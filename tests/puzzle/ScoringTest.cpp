@@ -45,16 +45,17 @@ TEST(Scoring, GemsAwardAddsTheStreakBonus) {
     EXPECT_EQ(engine.functions.calculateGemsAward(tokens, 0), 11);
     EXPECT_EQ(engine.functions.calculateGemsAward(tokens, 20), 19);
     EXPECT_EQ(engine.functions.calculateGemsAward(chosen, 1), 10);
-    // Bonus values by streak, read back through an equation of difficulty 0.
     const struct {
         std::int64_t streak;
-        std::int64_t award;
-    } bonuses[] = {{0, 0},  {10, 1},  {15, 3},  {19, 6},  {20, 8},
-                   {21, 9}, {25, 12}, {30, 14}, {40, 15}, {1000, 15}};
+        double bonus;
+    } bonuses[] = {{0, 0.4575},   {1, 0.5024},   {5, 0.7637},  {10, 1.4680},
+                   {15, 3.3812},  {19, 6.8798},  {20, 8.0},    {21, 9.1202},
+                   {25, 12.6188}, {30, 14.5320}, {40, 15.5425}};
     for (const auto& b : bonuses) {
-        EXPECT_EQ(engine.functions.calculateGemsAward(Json::array(), b.streak), b.award)
-            << b.streak;
+        EXPECT_NEAR(engine.functions.streakBonus(b.streak), b.bonus, 0.00005) << b.streak;
     }
+    EXPECT_EQ(engine.functions.calculateGemsAward(Json::array(), 20), 8);
+    EXPECT_EQ(engine.functions.calculateGemsAward(Json::array(), 1000), 15);
     // Where the bonus sits between two whole numbers, a difficulty of 10 shows its fraction.
     EXPECT_EQ(engine.functions.calculateGemsAward(chosen, 5), 10);  // 10.7637
     EXPECT_EQ(engine.functions.calculateGemsAward(chosen, 19), 16); // 16.8798
