@@ -39,6 +39,8 @@ BackgroundLayers::BackgroundLayers()
     : lower_(&emplace<TextureView>()), upper_(&emplace<TextureView>()) {
     lower_->setFit(TextureView::Fit::Cover);
     upper_->setFit(TextureView::Fit::Cover);
+    // The pause screen pauses the game as it opens; its background must still fade in.
+    setRunsWhilePaused(true);
 }
 
 void BackgroundLayers::enterTree() {

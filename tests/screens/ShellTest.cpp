@@ -110,6 +110,14 @@ TEST_F(ShellTest, BackgroundCrossFadesInThreeTenths) {
     EXPECT_FALSE(shell().backgrounds().isFading());
 }
 
+TEST_F(ShellTest, BackgroundFadesWhileTheGameIsPaused) {
+    tree().setPaused(true);
+    services().history.assign("/pause", Json{{"type", "menu"}});
+    seconds(BackgroundLayers::FADE_SECONDS + 0.05);
+    EXPECT_FALSE(shell().backgrounds().isFading());
+    tree().setPaused(false);
+}
+
 struct HeadingCase {
     const char* path;
     std::optional<std::string> title;
