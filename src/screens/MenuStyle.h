@@ -14,9 +14,7 @@ inline constexpr Color GLASS_BORDER{255, 255, 255, 0x60};
 inline constexpr Color TEXT_SOFT{0xe4, 0xec, 0xf6, 255};
 inline constexpr float CORNER_RADIUS = 30;
 
-inline const FontStyle HEADING{"bold", 100};
 inline const FontStyle SUBHEADING{"medium", 50};
-inline const FontStyle BUTTON{"bold", 60};
 
 inline constexpr BoxStyle glass() {
     return {GLASS, CORNER_RADIUS, 0, TRANSPARENT, WHITE};

@@ -9,6 +9,8 @@
 #include "services/Services.h"
 #include "ui/Label.h"
 
+#include <algorithm>
+
 namespace numbleap {
 
 namespace {

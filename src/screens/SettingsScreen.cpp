@@ -1,5 +1,6 @@
 #include "screens/SettingsScreen.h"
 
+#include "screens/HeadingPanel.h"
 #include "screens/MenuStyle.h"
 #include "screens/ThemedButton.h"
 #include "services/Services.h"
@@ -24,8 +25,7 @@ constexpr Vec2 BUTTON_SIZE{640, 140};
 
 SettingsScreen::SettingsScreen(ScreenContext& context) : Screen(context) {
     Services& all = services();
-    heading_ = &emplace<Label>("Settings", menu_style::HEADING);
-    heading_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
+    emplace<HeadingPanel>("Settings", "Music and players");
 
     panel_ = &emplace<Panel>(menu_style::glass());
     panel_->setSize({PANEL_WIDTH, PANEL_HEIGHT});
@@ -58,9 +58,8 @@ SettingsScreen::SettingsScreen(ScreenContext& context) : Screen(context) {
 
 void SettingsScreen::layoutChildren() {
     const float height = size().y;
-    heading_->setPosition({0, menu_style::HEADING_TOP});
-    heading_->setSize({WIDTH, 130});
-    panel_->setPosition({(WIDTH - PANEL_WIDTH) / 2, menu_style::HEADING_TOP + 240});
+    panel_->setPosition(
+        {(WIDTH - PANEL_WIDTH) / 2, menu_style::HEADING_TOP - 40 + HeadingPanel::HEIGHT + 60});
     backButton_->setPosition(
         {(WIDTH - BUTTON_SIZE.x) / 2, height - menu_style::BOTTOM_MARGIN - BUTTON_SIZE.y});
 }

@@ -26,7 +26,6 @@ protected:
 private:
     void showVolume(int volume);
 
-    Label* heading_ = nullptr;
     Panel* panel_ = nullptr;
     Label* musicLabel_ = nullptr;
     Label* volumeLabel_ = nullptr;

@@ -10,7 +10,6 @@ namespace numbleap {
 
 class Button;
 class Label;
-class Node;
 
 // The game's home: the main menu, or the arcade menu when the route's "view" is "arcade". The
 // logo doubles as the hidden developer button (DevMode).
