@@ -443,16 +443,17 @@ void WidgetGallery::buildPanelPage(Node& page) {
 
     addHeading(column, "Images from the assets");
     HorizontalBox& images = column.emplace<HorizontalBox>(30);
+    images.setFillsAcross(false);
     TextureView& covered = images.emplace<TextureView>();
-    covered.setImage("bg/home.jpg");
+    covered.setImage("thumbnails/lagoon.jpg");
     covered.setFit(TextureView::Fit::Cover);
-    covered.setMinimumSize({600, 280});
+    covered.setMinimumSize({400, 280});
     TextureView& stretched = images.emplace<TextureView>();
     stretched.setImage("thumbnails/forest.jpg");
-    stretched.setMinimumSize({330, 280});
+    stretched.setMinimumSize({360, 200});
     HorizontalBox& imageCaptions = column.emplace<HorizontalBox>(30);
     for (auto [text, width] :
-         {std::pair{"covering, cut to fit", 600.0f}, std::pair{"stretched", 330.0f}}) {
+         {std::pair{"covering, cut to fit", 400.0f}, std::pair{"stretched", 360.0f}}) {
         Label& caption = addLabel(imageCaptions, text, BODY, SOFT_TEXT);
         caption.setMinimumSize({width, 0});
         caption.setAlign(TextAlign::Centre);
