@@ -56,7 +56,9 @@ public:
     // Wheel. wheelCount numbers rolled from wheelNums, never 0, with a limited allowance of
     // repeats. Consumes wheelNums: its zero keys and the keys of numbers that may not come up
     // again are erased. When no number but 0 can be rolled any more, the wheel stays short and
-    // one console line says so.
+    // one console line says so. A damaged preset asking for more than MAX_WHEEL_COUNT numbers
+    // gets that many, with one console line.
+    static constexpr std::int64_t MAX_WHEEL_COUNT = 20;
     Json generateNumbers(std::int64_t wheelCount, Json& wheelNums);
 
     // The difficulty preset that applies at count (a journey level, or ten times an arcade level)

@@ -14,6 +14,12 @@ bool isNonZeroNumberKey(const std::string& key) {
 } // namespace
 
 Json Functions::generateNumbers(std::int64_t wheelCount, Json& wheelNums) {
+    if (wheelCount > MAX_WHEEL_COUNT) {
+        console::printLine("generateNumbers: a wheel of " + std::to_string(wheelCount) +
+                           " numbers is too many; making one of " +
+                           std::to_string(MAX_WHEEL_COUNT));
+        wheelCount = MAX_WHEEL_COUNT;
+    }
     std::int64_t maxDuplicates = std::max<std::int64_t>(1, wheelCount / 3);
     filterNullValues(wheelNums);
     const auto keyCount = static_cast<std::int64_t>(wheelNums.is_object() ? wheelNums.size() : 0);

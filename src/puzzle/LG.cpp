@@ -27,8 +27,13 @@ Json LG::generateLevel(const Json& difficultyObj, const Json& numbers) {
         return equations;
     }
     // A level without equations could never be played, so a failed roll still gives one.
-    const std::int64_t equationCount = std::max<std::int64_t>(
-        1, wholeOf(functions_.rollDie(tableOf(difficultyObj, "equationCount"))));
+    const std::int64_t rolledCount =
+        wholeOf(functions_.rollDie(tableOf(difficultyObj, "equationCount")));
+    const std::int64_t equationCount = std::clamp<std::int64_t>(rolledCount, 1, MAX_EQUATION_COUNT);
+    if (rolledCount > MAX_EQUATION_COUNT) {
+        console::printLine("generateLevel: " + std::to_string(rolledCount) +
+                           " equations are too many; making " + std::to_string(equationCount));
+    }
     const Json& allowNegatives = tableOf(difficultyObj, "allowNegatives");
     const bool negativesAllowed = allowNegatives.is_boolean() && allowNegatives.get<bool>();
     for (std::int64_t n = 0; n < equationCount; ++n) {

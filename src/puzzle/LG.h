@@ -12,9 +12,13 @@ class LG {
 public:
     LG(EG& eg, Functions& functions);
 
+    // More equations than a damaged preset could sensibly ask for.
+    static constexpr std::int64_t MAX_EQUATION_COUNT = 100;
+
     // The equations of a level, as tokens: the count rolled from the preset's equationCount
-    // (at least one), each equation with its own rolled operand count and checked against all
-    // the earlier ones. Nothing to generate from (no preset) gives an empty list and one line.
+    // (at least one, at most MAX_EQUATION_COUNT), each equation with its own rolled operand count
+    // and checked against all the earlier ones. Nothing to generate from (no preset) gives an
+    // empty list and one line.
     Json generateLevel(const Json& difficultyObj, const Json& numbers);
 
 private:

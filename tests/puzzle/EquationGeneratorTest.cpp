@@ -153,6 +153,12 @@ TEST(EquationGenerator, LevelWithoutPresetOrCountsStillEnds) {
     ASSERT_EQ(equations.size(), 1u);
     EXPECT_EQ(test::equationFault(equations[0], {1, 2, 3}), "");
     EXPECT_GE(capture.lines().size(), 3u);
+    const Json many = engine.lg.generateLevel({{"availableOps", {{"+", 100}}},
+                                               {"equationCount", {{"1000000000", 100}}},
+                                               {"operandCount", {{"2", 100}}}},
+                                              {1, 2, 3});
+    EXPECT_EQ(many.size(), static_cast<std::size_t>(LG::MAX_EQUATION_COUNT));
+    EXPECT_TRUE(capture.contains("too many"));
 }
 
 } // namespace

@@ -132,6 +132,9 @@ TEST(RandomPresets, PresetsOutsideTheLimitsStillEnd) {
         [](Json& p) {
             p["availableOps"] = {{"/", 100}}, p["numbers"] = {{"7", 50}, {"11", 50}};
         },
+        [](Json& p) {
+            p["wheelCount"] = {{"100000000", 100}}, p["operandCount"] = {{"2", 100}};
+        },
     };
     std::mt19937 random(5);
     console::Capture capture;

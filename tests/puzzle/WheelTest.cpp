@@ -96,5 +96,14 @@ TEST(Wheel, OnlyZeroLeftEndsTheWheelWithOneLine) {
     }
 }
 
+TEST(Wheel, OversizedWheelIsCappedWithOneLine) {
+    test::PuzzleEngine engine;
+    Json table = {{"7", 50}, {"8", 50}};
+    console::Capture capture;
+    EXPECT_EQ(engine.functions.generateNumbers(1'000'000'000, table).size(),
+              static_cast<std::size_t>(Functions::MAX_WHEEL_COUNT));
+    EXPECT_EQ(capture.lines().size(), 1u);
+}
+
 } // namespace
 } // namespace numbleap
