@@ -74,9 +74,10 @@ struct NodeWalker {
             // Cleared afterwards: a container that grows to fit its children must not ask again.
             node.needsLayout_ = false;
         }
-        for (const auto& child : node.children_) {
-            if (child->visible_) {
-                layout(*child);
+        // Index, not iterator, here and in draw: a hook that adds a child must not break the walk.
+        for (std::size_t i = 0; i < node.children_.size(); ++i) {
+            if (node.children_[i]->visible_) {
+                layout(*node.children_[i]);
             }
         }
     }
@@ -97,8 +98,8 @@ struct NodeWalker {
         if (node.clipsChildren_) {
             painter.pushClip({0, 0, node.size_.x, node.size_.y});
         }
-        for (const auto& child : node.children_) {
-            draw(*child, painter);
+        for (std::size_t i = 0; i < node.children_.size(); ++i) {
+            draw(*node.children_[i], painter);
         }
         if (node.clipsChildren_) {
             painter.popClip();
