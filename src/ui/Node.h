@@ -123,7 +123,7 @@ public:
     }
     // Asks for layoutChildren() before the next draw.
     void requestLayout() { needsLayout_ = true; }
-    // Tells the parent that minimumSize() changed, so that a container lays out again.
+    // Tells the containers above that minimumSize() changed, so that they lay out again.
     void minimumSizeChanged();
 
 protected:
