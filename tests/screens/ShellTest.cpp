@@ -3,8 +3,8 @@
 #include "progression/WorldStore.h"
 #include "screens/BackgroundLayers.h"
 #include "screens/BackgroundMap.h"
+#include "screens/CreateProfileScreen.h"
 #include "screens/HUD.h"
-#include "screens/ScreenFactory.h"
 #include "screens/Theme.h"
 #include "screens/ThemeSong.h"
 #include "screens/Toast.h"
@@ -206,15 +206,14 @@ TEST_F(ShellTest, FirstStartShowsProfileCreationWhateverTheRoute) {
     EXPECT_EQ(services().history.currentRoute().path, "/");
     EXPECT_EQ(shell().backgrounds().imageName(), "home");
     ASSERT_EQ(shell().pageArea().children().size(), 1u);
-    const Node* gated = shell().pageArea().children().front().get();
-    const std::unique_ptr<Node> creation =
-        screen_factory::buildProfileCreation(game->shell().context());
-    EXPECT_EQ(typeid(*gated), typeid(*creation));
+    EXPECT_NE(dynamic_cast<CreateProfileScreen*>(shell().pageArea().children().front().get()),
+              nullptr);
 
     services().history.assign("/settings");
     frames(1);
     ASSERT_EQ(shell().pageArea().children().size(), 1u);
-    EXPECT_EQ(typeid(*shell().pageArea().children().front()), typeid(*creation));
+    EXPECT_NE(dynamic_cast<CreateProfileScreen*>(shell().pageArea().children().front().get()),
+              nullptr);
     EXPECT_EQ(shell().backgrounds().imageName(), "pause-menu-sunset");
 }
 
