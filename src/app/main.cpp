@@ -1,6 +1,8 @@
 #include "app/AppOptions.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/GenCommand.h"
+#include "app/LintDataCommand.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -9,7 +11,15 @@ int main(int argc, char** argv) {
     CLI::App parser{"Numbleap: drag through the wheel's numbers to make the equation true."};
     numbleap::AppOptions options;
     numbleap::addGameFlags(parser, options);
+    const numbleap::GenCommand gen(parser, options);
+    const numbleap::LintDataCommand lintData(parser, options);
     CLI11_PARSE(parser, argc, argv);
+    if (gen.chosen()) {
+        return gen.run(std::cout);
+    }
+    if (lintData.chosen()) {
+        return lintData.run(std::cout, std::cerr);
+    }
 
     const auto game = numbleap::Game::open(options);
     if (!game) {
