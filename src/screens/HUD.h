@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/Screen.h"
 #include "screens/ScreenContext.h"
 #include "ui/Node.h"
 
@@ -17,7 +18,7 @@ class TextureView;
 // the store, the gems owned beside a gem) and the menu button. Hidden on routes without a title.
 class HUD : public Node {
 public:
-    static constexpr float HEIGHT = 200;
+    static constexpr float HEIGHT = Screen::HUD_HEIGHT;
     static constexpr float GEM_SIZE = 80;
 
     explicit HUD(ScreenContext& context);
