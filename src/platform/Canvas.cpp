@@ -1,12 +1,14 @@
 #include "platform/Canvas.h"
 
 #include "base/Console.h"
+#include "platform/DiscSprites.h"
 #include "platform/Fonts.h"
 #include "platform/Images.h"
 #include "platform/Triangulation.h"
 
 #include <SDL.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -17,6 +19,8 @@ namespace {
 
 // Half the width, in pixels, of the soft rim around every shape.
 constexpr float FEATHER = 0.5f;
+// Length in pixels of the pieces a line's body is drawn in.
+constexpr float BODY_PIECE = 96;
 
 // Enough segments for an arc of that radius (pixels) that no chord strays a quarter pixel.
 int arcSegments(float radius, float angle) {
@@ -46,17 +50,6 @@ std::vector<Vec2> roundedRectOutline(const Rect& rect, float radius, int perCorn
     appendArc(out, {rect.right() - radius, rect.y + radius}, radius, -PI / 2, PI / 2, perCorner);
     appendArc(out, {rect.right() - radius, rect.bottom() - radius}, radius, 0, PI / 2, perCorner);
     appendArc(out, {rect.x + radius, rect.bottom() - radius}, radius, PI / 2, PI / 2, perCorner);
-    return out;
-}
-
-std::vector<Vec2> circleOutline(Vec2 centre, float radius, int segments) {
-    std::vector<Vec2> out;
-    out.reserve(static_cast<std::size_t>(segments));
-    for (int i = 0; i < segments; ++i) {
-        const float angle =
-            2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
-        out.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
-    }
     return out;
 }
 
@@ -100,12 +93,20 @@ SDL_Color sdlColor(Color color) {
     return {color.r, color.g, color.b, color.a};
 }
 
+SDL_Vertex vertex(Vec2 at, Color color) {
+    return {{at.x, at.y}, sdlColor(color), {0, 0}};
+}
+
 } // namespace
 
 Canvas::Canvas(SDL_Renderer* renderer, const std::filesystem::path& assetsDir)
     : renderer_(renderer), fonts_(std::make_unique<Fonts>(*this, assetsDir / "fonts")),
-      images_(std::make_unique<Images>(*this, assetsDir)) {
+      images_(std::make_unique<Images>(*this, assetsDir)),
+      sprites_(std::make_unique<DiscSprites>(*this)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) {
@@ -148,6 +149,7 @@ Color Canvas::finalColor(Color color) const {
 }
 
 void Canvas::beginFrame(Color clearColor) {
+    ++frame_;
     translations_.clear();
     modulates_.clear();
     clips_.clear();
@@ -162,9 +164,23 @@ void Canvas::fillRect(const Rect& rect, Color color) {
         return;
     }
     const Vec2 topLeft = toPixels(rect.position());
-    const SDL_FRect pixels{topLeft.x, topLeft.y, rect.w * scale_, rect.h * scale_};
+    fillPixelRect({topLeft.x, topLeft.y, rect.w * scale_, rect.h * scale_}, color);
+}
+
+void Canvas::fillPixelRect(const Rect& pixels, Color color) {
+    if (pixels.empty()) {
+        return;
+    }
+    const SDL_FRect area{pixels.x, pixels.y, pixels.w, pixels.h};
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(renderer_, &pixels);
+    // An opaque fill needs no blending, which the software renderer does far faster.
+    if (color.a == 255) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(renderer_, &area);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_RenderFillRectF(renderer_, &area);
+    }
 }
 
 void Canvas::fillRoundedRect(const Rect& rect, float radius, Color color) {
@@ -174,10 +190,117 @@ void Canvas::fillRoundedRect(const Rect& rect, float radius, Color color) {
     }
     const Vec2 topLeft = toPixels(rect.position());
     const Rect pixels{topLeft.x, topLeft.y, rect.w * scale_, rect.h * scale_};
-    const float r = std::clamp(radius * scale_, 0.0f, std::min(pixels.w, pixels.h) / 2);
-    const int perCorner = arcSegments(r + FEATHER, std::numbers::pi_v<float> / 2);
-    fillBand(roundedRectOutline(pixels.inset(-FEATHER), r + FEATHER, perCorner),
-             roundedRectOutline(pixels.inset(FEATHER), r - FEATHER, perCorner), color);
+    const PixelBox box = snapped(pixels);
+    const int r = std::min(static_cast<int>(std::lround(std::max(0.0f, radius * scale_))),
+                           std::min(box.w, box.h) / 2);
+    if (r == 0) {
+        fillPixelRect(box.rect(), color);
+        return;
+    }
+    const Texture* disc = sprites_->get(static_cast<float>(r)).texture;
+    if (disc == nullptr) {
+        fillPixelRoundedRect(pixels, radius * scale_, color);
+        return;
+    }
+    drawCorners(*disc, box, r, color);
+    const auto side = static_cast<float>(r);
+    const Rect whole = box.rect();
+    fillPixelRect({whole.x, whole.y + side, whole.w, whole.h - 2 * side}, color);
+    fillPixelRect({whole.x + side, whole.y, whole.w - 2 * side, side}, color);
+    fillPixelRect({whole.x + side, whole.bottom() - side, whole.w - 2 * side, side}, color);
+}
+
+Canvas::PixelBox Canvas::snapped(const Rect& pixels) {
+    const int left = static_cast<int>(std::lround(pixels.x));
+    const int top = static_cast<int>(std::lround(pixels.y));
+    return {left, top, static_cast<int>(std::lround(pixels.right())) - left,
+            static_cast<int>(std::lround(pixels.bottom())) - top};
+}
+
+void Canvas::drawCorners(const Texture& sprite, const PixelBox& box, int r, Color color) {
+    // The sprite's quarters, each r pixels square, sit one pixel in from its edge.
+    const int far = r + 1;
+    const std::array<std::array<int, 4>, 4> corners{{
+        {1, 1, box.x, box.y},
+        {far, 1, box.x + box.w - r, box.y},
+        {far, far, box.x + box.w - r, box.y + box.h - r},
+        {1, far, box.x, box.y + box.h - r},
+    }};
+    for (const auto& [sourceX, sourceY, x, y] : corners) {
+        blitPixels(sprite, {sourceX, sourceY, r, r},
+                   {static_cast<float>(x), static_cast<float>(y), static_cast<float>(r),
+                    static_cast<float>(r)},
+                   color);
+    }
+}
+
+void Canvas::blitPixels(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target,
+                        Color color) {
+    const Texture* drawn = &texture;
+    if (software_ && color != WHITE) {
+        if (const Texture* copy = tintedCopy(texture, color)) {
+            drawn = copy;
+            color = WHITE;
+        }
+    }
+    SDL_Texture* sdlTexture = drawn->sdlTexture();
+    SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(sdlTexture, color.a);
+    SDL_RenderCopyF(renderer_, sdlTexture, &source, &target);
+}
+
+// The inside is three rectangles and four quarter discs, the edge a soft rim. Corner centres and
+// radius sit on whole pixels, so that the pieces meet without a seam or an overlap (which would
+// show on a translucent panel) on any renderer; plain rectangles keep the large areas cheap for
+// the software renderer.
+void Canvas::fillPixelRoundedRect(const Rect& pixels, float radius, Color color) {
+    constexpr float PI = std::numbers::pi_v<float>;
+    const Rect inner = pixels.inset(FEATHER);
+    if (inner.empty()) {
+        return;
+    }
+    const float innerRadius =
+        std::round(std::clamp(radius - FEATHER, 0.0f, std::min(inner.w, inner.h) / 2));
+    const float left = std::round(inner.x + innerRadius);
+    const float top = std::round(inner.y + innerRadius);
+    const float right = std::max(left, std::round(inner.right() - innerRadius));
+    const float bottom = std::max(top, std::round(inner.bottom() - innerRadius));
+    const std::array<Vec2, 4> centres{Vec2{left, top}, Vec2{right, top}, Vec2{right, bottom},
+                                      Vec2{left, bottom}};
+    fillPixelRect({left - innerRadius, top, right - left + 2 * innerRadius, bottom - top}, color);
+    fillPixelRect({left, top - innerRadius, right - left, innerRadius}, color);
+    fillPixelRect({left, bottom, right - left, innerRadius}, color);
+
+    const int perCorner = arcSegments(innerRadius + 2 * FEATHER, PI / 2);
+    const auto outline = [&](float r) {
+        std::vector<Vec2> points;
+        points.reserve(static_cast<std::size_t>(4 * (perCorner + 1)));
+        for (int corner = 0; corner < 4; ++corner) {
+            appendArc(points, centres[corner], r, PI + static_cast<float>(corner) * PI / 2, PI / 2,
+                      perCorner);
+        }
+        return points;
+    };
+    const std::vector<Vec2> solid = outline(innerRadius);
+    const std::vector<Vec2> soft = outline(innerRadius + 2 * FEATHER);
+    vertices_.clear();
+    indices_.clear();
+    const int ring = perCorner + 1;
+    for (int corner = 0; corner < 4; ++corner) {
+        if (innerRadius <= 0) {
+            break;
+        }
+        const int centre = static_cast<int>(vertices_.size());
+        vertices_.push_back(vertex(centres[corner], color));
+        for (int i = 0; i < ring; ++i) {
+            vertices_.push_back(vertex(solid[corner * ring + i], color));
+        }
+        for (int i = 0; i < perCorner; ++i) {
+            indices_.insert(indices_.end(), {centre, centre + 1 + i, centre + 2 + i});
+        }
+    }
+    stitchRim(solid, soft, color);
+    submit();
 }
 
 void Canvas::strokeRoundedRect(const Rect& rect, float radius, float borderWidth, Color color) {
@@ -187,6 +310,9 @@ void Canvas::strokeRoundedRect(const Rect& rect, float radius, float borderWidth
     }
     const Vec2 topLeft = toPixels(rect.position());
     const Rect pixels{topLeft.x, topLeft.y, rect.w * scale_, rect.h * scale_};
+    if (strokeWithSprites(snapped(pixels), radius * scale_, borderWidth * scale_, color)) {
+        return;
+    }
     const float r = std::clamp(radius * scale_, 0.0f, std::min(pixels.w, pixels.h) / 2);
     const float border =
         std::clamp(borderWidth * scale_, 2 * FEATHER, std::min(pixels.w, pixels.h) / 2);
@@ -204,7 +330,7 @@ void Canvas::strokeRoundedRect(const Rect& rect, float radius, float borderWidth
     const auto ring = [&](const std::vector<Vec2>& points, Color c) {
         const int first = static_cast<int>(vertices_.size());
         for (Vec2 p : points) {
-            vertices_.push_back({{p.x, p.y}, sdlColor(c), {0, 0}});
+            vertices_.push_back(vertex(p, c));
         }
         return first;
     };
@@ -225,6 +351,27 @@ void Canvas::strokeRoundedRect(const Rect& rect, float radius, float borderWidth
     submit();
 }
 
+bool Canvas::strokeWithSprites(const PixelBox& box, float radius, float width, Color color) {
+    const int half = std::min(box.w, box.h) / 2;
+    const int border = std::clamp(static_cast<int>(std::lround(width)), 1, std::max(1, half));
+    const int r = std::min(std::max(static_cast<int>(std::lround(radius)), border), half);
+    const Texture* ring = r > 0 ? sprites_->get(static_cast<float>(r), border).texture : nullptr;
+    if (ring == nullptr) {
+        return false;
+    }
+    drawCorners(*ring, box, r, color);
+    const Rect whole = box.rect();
+    const auto side = static_cast<float>(r);
+    const auto thickness = static_cast<float>(border);
+    fillPixelRect({whole.x + side, whole.y, whole.w - 2 * side, thickness}, color);
+    fillPixelRect({whole.x + side, whole.bottom() - thickness, whole.w - 2 * side, thickness},
+                  color);
+    fillPixelRect({whole.x, whole.y + side, thickness, whole.h - 2 * side}, color);
+    fillPixelRect({whole.right() - thickness, whole.y + side, thickness, whole.h - 2 * side},
+                  color);
+    return true;
+}
+
 void Canvas::fillCircle(Vec2 centre, float radius, Color color) {
     color = finalColor(color);
     if (color.a == 0 || radius <= 0 || clip().empty()) {
@@ -232,14 +379,40 @@ void Canvas::fillCircle(Vec2 centre, float radius, Color color) {
     }
     const Vec2 c = toPixels(centre);
     const float r = radius * scale_;
-    const int segments = arcSegments(r + FEATHER, 2 * std::numbers::pi_v<float>);
-    fillBand(circleOutline(c, r + FEATHER, segments),
-             circleOutline(c, std::max(0.0f, r - FEATHER), segments), color);
+    if (const DiscSprites::Sprite disc = sprites_->get(r); disc.texture != nullptr) {
+        drawDisc(disc, snapCentre(c, disc), color);
+        return;
+    }
+    fillPixelRoundedRect({c.x - r, c.y - r, 2 * r, 2 * r}, r, color);
+}
+
+// An odd-sized sprite has its centre in the middle of a pixel, an even-sized one on a corner:
+// the centre moves there, so that the sprite lands on whole pixels.
+Vec2 Canvas::snapCentre(Vec2 centre, const DiscSprites::Sprite& sprite) {
+    const float half = static_cast<float>(sprite.size) / 2;
+    return {std::round(centre.x - half) + half, std::round(centre.y - half) + half};
+}
+
+void Canvas::drawDisc(const DiscSprites::Sprite& sprite, Vec2 centre, Color color) {
+    const float half = static_cast<float>(sprite.size) / 2;
+    const auto size = static_cast<float>(sprite.size);
+    blitPixels(*sprite.texture, {0, 0, sprite.size, sprite.size},
+               {centre.x - half, centre.y - half, size, size}, color);
 }
 
 void Canvas::strokeCircle(Vec2 centre, float radius, float width, Color color) {
     if (width >= radius) {
         fillCircle(centre, radius, color);
+        return;
+    }
+    const int thickness = std::max(1, static_cast<int>(std::lround(width * scale_)));
+    const Color final = finalColor(color);
+    if (final.a == 0 || clip().empty()) {
+        return;
+    }
+    if (const DiscSprites::Sprite ring = sprites_->get(radius * scale_, thickness);
+        ring.texture != nullptr) {
+        drawDisc(ring, snapCentre(toPixels(centre), ring), final);
         return;
     }
     const float r = radius;
@@ -253,10 +426,73 @@ void Canvas::drawLine(Vec2 from, Vec2 to, float width, Color color) {
     }
     const Vec2 a = toPixels(from);
     const Vec2 b = toPixels(to);
+    if (color.a == 255 && lineWithSprites(a, b, width * scale_ / 2, color)) {
+        return;
+    }
+    lastCap_.reset();
     const float r = std::max(width * scale_ / 2, FEATHER);
     const int perCap = arcSegments(r + FEATHER, std::numbers::pi_v<float>);
     fillBand(capsuleOutline(a, b, r + FEATHER, perCap), capsuleOutline(a, b, r - FEATHER, perCap),
              color);
+}
+
+// Round caps from the disc sprites and a body of three strips: a solid one and a soft rim along
+// each side. Only for opaque lines: caps and body overlap, which a translucent line would show,
+// and a cap already drawn by the line before (a polyline drawn segment by segment) is not drawn
+// again.
+bool Canvas::lineWithSprites(Vec2 a, Vec2 b, float halfWidth, Color color) {
+    const DiscSprites::Sprite cap =
+        halfWidth >= 1 ? sprites_->get(halfWidth) : DiscSprites::Sprite{};
+    if (cap.texture == nullptr) {
+        return false;
+    }
+    a = snapCentre(a, cap);
+    b = snapCentre(b, cap);
+    const DrawnCap start{a, cap.radius, color, frame_};
+    if (!lastCap_ || !(*lastCap_ == start)) {
+        drawDisc(cap, a, color);
+    }
+    lastCap_ = DrawnCap{b, cap.radius, color, frame_};
+    if (a == b) {
+        return true;
+    }
+    drawDisc(cap, b, color);
+    const Vec2 along = normalised(b - a);
+    const Vec2 across{-along.y, along.x};
+    const float r = cap.radius;
+    const std::array<float, 4> offsets{-r - FEATHER, -r + FEATHER, r - FEATHER, r + FEATHER};
+    const std::array<Color, 4> colors{color.withAlpha(0), color, color, color.withAlpha(0)};
+    // The software renderer's cost follows a triangle's bounding box, which a long slanted
+    // strip makes large: there the body comes in pieces that share their ends, so no seam opens.
+    // (Each joint lands on a whole pixel, so pieces are kept long, or the edges would waver.)
+    const float length = std::hypot(b.x - a.x, b.y - a.y);
+    const bool slanted = std::abs(b.x - a.x) > 2 * r && std::abs(b.y - a.y) > 2 * r;
+    const int pieces =
+        software_ && slanted ? std::max(1, static_cast<int>(std::ceil(length / BODY_PIECE))) : 1;
+    vertices_.clear();
+    indices_.clear();
+    for (int piece = 0; piece <= pieces; ++piece) {
+        const Vec2 at = a + (b - a) * (static_cast<float>(piece) / static_cast<float>(pieces));
+        for (std::size_t i = 0; i < offsets.size(); ++i) {
+            vertices_.push_back(vertex(at + across * offsets[i], colors[i]));
+        }
+    }
+    const auto strip = [this, pieces](int side) {
+        for (int piece = 0; piece < pieces; ++piece) {
+            const int here = 4 * piece + side;
+            const int next = here + 4;
+            indices_.insert(indices_.end(), {here, next, here + 1, here + 1, next, next + 1});
+        }
+    };
+    // The solid middle needs no blending, which the software renderer draws far faster.
+    strip(1);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    submit(false);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    strip(0);
+    strip(2);
+    submit();
+    return true;
 }
 
 void Canvas::fillPolygon(std::span<const Vec2> points, Color color) {
@@ -287,11 +523,11 @@ void Canvas::fillPolygon(std::span<const Vec2> points, Color color) {
     indices_.clear();
     const int count = static_cast<int>(pixels.size());
     for (Vec2 p : pixels) {
-        vertices_.push_back({{p.x, p.y}, sdlColor(color), {0, 0}});
+        vertices_.push_back(vertex(p, color));
     }
     for (int i = 0; i < count; ++i) {
         const Vec2 p = pixels[i] + normals[i] * (2 * FEATHER);
-        vertices_.push_back({{p.x, p.y}, sdlColor(color.withAlpha(0)), {0, 0}});
+        vertices_.push_back(vertex(p, color.withAlpha(0)));
     }
     indices_ = triangles;
     for (int i = 0; i < count; ++i) {
@@ -311,9 +547,9 @@ void Canvas::fillOutline(const std::vector<Vec2>& outline, Color color) {
     }
     centre = centre * (1 / static_cast<float>(outline.size()));
     const int first = static_cast<int>(vertices_.size());
-    vertices_.push_back({{centre.x, centre.y}, sdlColor(color), {0, 0}});
+    vertices_.push_back(vertex(centre, color));
     for (Vec2 p : outline) {
-        vertices_.push_back({{p.x, p.y}, sdlColor(color), {0, 0}});
+        vertices_.push_back(vertex(p, color));
     }
     const int count = static_cast<int>(outline.size());
     for (int i = 0; i < count; ++i) {
@@ -327,7 +563,7 @@ void Canvas::fillBand(const std::vector<Vec2>& outer, const std::vector<Vec2>& i
     fillOutline(inner, color);
     const int outerFirst = static_cast<int>(vertices_.size());
     for (Vec2 p : outer) {
-        vertices_.push_back({{p.x, p.y}, sdlColor(color.withAlpha(0)), {0, 0}});
+        vertices_.push_back(vertex(p, color.withAlpha(0)));
     }
     // The inner outline's points follow the fan's centre vertex.
     const int innerFirst = 1;
@@ -340,12 +576,30 @@ void Canvas::fillBand(const std::vector<Vec2>& outer, const std::vector<Vec2>& i
     submit();
 }
 
-void Canvas::submit() {
+void Canvas::stitchRim(const std::vector<Vec2>& solid, const std::vector<Vec2>& soft, Color color) {
+    const int first = static_cast<int>(vertices_.size());
+    const int count = static_cast<int>(solid.size());
+    for (Vec2 p : solid) {
+        vertices_.push_back(vertex(p, color));
+    }
+    for (Vec2 p : soft) {
+        vertices_.push_back(vertex(p, color.withAlpha(0)));
+    }
+    for (int i = 0; i < count; ++i) {
+        const int j = (i + 1) % count;
+        indices_.insert(indices_.end(), {first + i, first + j, first + count + i, first + count + i,
+                                         first + j, first + count + j});
+    }
+}
+
+void Canvas::submit(bool clearVertices) {
     if (!vertices_.empty() && !indices_.empty()) {
         SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
     }
-    vertices_.clear();
+    if (clearVertices) {
+        vertices_.clear();
+    }
     indices_.clear();
 }
 
@@ -370,10 +624,7 @@ void Canvas::drawTextureRegion(const Texture& texture, const Rect& source, const
     }
     const SDL_Rect from{static_cast<int>(source.x), static_cast<int>(source.y),
                         static_cast<int>(source.w), static_cast<int>(source.h)};
-    SDL_Texture* sdlTexture = texture.sdlTexture();
-    SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(sdlTexture, color.a);
-    SDL_RenderCopyF(renderer_, sdlTexture, &from, &target);
+    blitPixels(texture, from, target, color);
 }
 
 void Canvas::pushTranslation(Vec2 offset) {
@@ -436,6 +687,57 @@ void Canvas::applyClip() {
     const SDL_Rect pixels{left, top, static_cast<int>(std::round(bottomRight.x)) - left,
                           static_cast<int>(std::round(bottomRight.y)) - top};
     SDL_RenderSetClipRect(renderer_, &pixels);
+}
+
+// A tint is copied once it has been asked for over a few frames, so that animated tints (fades,
+// pulses) do not make a texture every frame.
+const Texture* Canvas::tintedCopy(const Texture& texture, Color color) {
+    constexpr std::uint64_t STEADY_FRAMES = 2;
+    constexpr std::size_t MAX_COPIES = 8;
+    std::vector<Texture::TintedCopy>& copies = texture.tintedCopies();
+    auto found = std::ranges::find(copies, color, &Texture::TintedCopy::color);
+    if (found == copies.end()) {
+        // Forget the tints that were not kept up, to make room.
+        std::erase_if(copies, [this](const Texture::TintedCopy& copy) {
+            return !copy.texture && copy.lastFrame + 1 < frame_;
+        });
+        if (copies.size() >= MAX_COPIES) {
+            return nullptr;
+        }
+        copies.push_back({color, frame_, frame_, nullptr});
+        return nullptr;
+    }
+    found->lastFrame = frame_;
+    if (!found->texture && frame_ >= found->firstFrame + STEADY_FRAMES) {
+        found->texture = makeTintedCopy(texture, color);
+    }
+    return found->texture.get();
+}
+
+std::unique_ptr<Texture> Canvas::makeTintedCopy(const Texture& texture, Color color) {
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                          texture.pixelWidth(), texture.pixelHeight());
+    if (copy == nullptr) {
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // Without blending the tinted pixels, alpha included, are stored as they are.
+    SDL_Texture* source = texture.sdlTexture();
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(source, color.a);
+    SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, previous);
+    applyClip();
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+    ++tintedCopiesMade_;
+    return std::make_unique<Texture>(copy, texture.pixelWidth(), texture.pixelHeight());
 }
 
 std::unique_ptr<Texture> Canvas::createTexture(SDL_Surface* surface) {

@@ -1,18 +1,23 @@
 #pragma once
 
 #include "platform/Color.h"
+#include "platform/DiscSprites.h"
 #include "platform/Geometry.h"
 #include "platform/Texture.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Vertex;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace numbleap {
 
@@ -81,22 +86,53 @@ public:
     // An owned texture of the surface's pixels (the surface stays the caller's); null on failure,
     // with a console line.
     std::unique_ptr<Texture> createTexture(SDL_Surface* surface);
-    // How many textures this canvas has made so far (for the frame benchmark).
+    // How many textures this canvas has made from pixels so far: texts, images, disc sprites
+    // (for the frame benchmark; a steady frame makes none).
     std::size_t texturesCreated() const { return texturesCreated_; }
+    // How many tinted copies the software renderer has been given so far (see Texture).
+    std::size_t tintedCopiesMade() const { return tintedCopiesMade_; }
 
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
     Vec2 toPixels(Vec2 logical) const;
     Color finalColor(Color color) const;
+    // A rectangle on whole output pixels.
+    struct PixelBox {
+        int x = 0;
+        int y = 0;
+        int w = 0;
+        int h = 0;
+        Rect rect() const {
+            return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                    static_cast<float>(h)};
+        }
+    };
+    static PixelBox snapped(const Rect& pixels);
+    void blitPixels(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target,
+                    Color color);
+    void drawCorners(const Texture& sprite, const PixelBox& box, int radius, Color color);
+    static Vec2 snapCentre(Vec2 centre, const DiscSprites::Sprite& sprite);
+    void drawDisc(const DiscSprites::Sprite& sprite, Vec2 centre, Color color);
+    bool strokeWithSprites(const PixelBox& box, float radius, float width, Color color);
+    bool lineWithSprites(Vec2 a, Vec2 b, float halfWidth, Color color);
+    const Texture* tintedCopy(const Texture& texture, Color color);
+    std::unique_ptr<Texture> makeTintedCopy(const Texture& texture, Color color);
+    // The same shapes in output pixels, drawn as triangles.
+    void fillPixelRect(const Rect& pixels, Color color);
+    void fillPixelRoundedRect(const Rect& pixels, float radius, Color color);
     void fillOutline(const std::vector<Vec2>& outline, Color color);
     void fillBand(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Color color);
-    void submit();
+    // Joins a solid outline to a transparent one just outside it, point by point.
+    void stitchRim(const std::vector<Vec2>& solid, const std::vector<Vec2>& soft, Color color);
+    // Draws the collected triangles; keeps the vertices for another set of indices if asked.
+    void submit(bool clearVertices = true);
     void applyClip();
 
     SDL_Renderer* renderer_;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<Images> images_;
+    std::unique_ptr<DiscSprites> sprites_;
     Vec2 logicalSize_{LOGICAL_WIDTH, MIN_LOGICAL_HEIGHT};
     float scale_ = 1;
     Vec2 pixelOffset_;
@@ -106,6 +142,18 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::size_t texturesCreated_ = 0;
+    std::size_t tintedCopiesMade_ = 0;
+    bool software_ = false;
+    // The end cap of the last opaque line drawn, which the next segment of a polyline shares.
+    struct DrawnCap {
+        Vec2 centre;
+        float radius = 0;
+        Color color;
+        std::uint64_t frame = 0;
+        friend bool operator==(const DrawnCap&, const DrawnCap&) = default;
+    };
+    std::optional<DrawnCap> lastCap_;
+    std::uint64_t frame_ = 0;
 };
 
 } // namespace numbleap

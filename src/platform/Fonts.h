@@ -46,7 +46,7 @@ public:
     Vec2 measure(std::string_view text, const FontStyle& style, float wrapWidth = 0);
 
     // A new white texture of the text and its size in logical units; null for empty text or an
-    // unknown font. Most callers want TextTexture, which caches.
+    // unknown font. Labels keep it and render again only on change.
     std::pair<std::unique_ptr<Texture>, Vec2> render(std::string_view text, const FontStyle& style,
                                                      float wrapWidth = 0,
                                                      TextAlign align = TextAlign::Left);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/Color.h"
+
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 struct SDL_Texture;
 
@@ -10,6 +14,16 @@ namespace numbleap {
 // holds the unique_ptr owns it.
 class Texture {
 public:
+    // A copy of the texture with a tint applied once. SDL's software renderer tints every pixel
+    // of every draw the slow way, so the canvas keeps copies for the tints it keeps seeing.
+    struct TintedCopy {
+        Color color;
+        // The first frame that asked for this tint; the copy is made once the tint has lasted.
+        std::uint64_t firstFrame = 0;
+        std::uint64_t lastFrame = 0;
+        std::unique_ptr<Texture> texture;
+    };
+
     Texture(SDL_Texture* texture, int pixelWidth, int pixelHeight);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -19,10 +33,14 @@ public:
     int pixelHeight() const { return pixelHeight_; }
     SDL_Texture* sdlTexture() const { return texture_; }
 
+    // The canvas's cache of tinted copies; it lives and dies with the texture.
+    std::vector<TintedCopy>& tintedCopies() const { return tintedCopies_; }
+
 private:
     SDL_Texture* texture_;
     int pixelWidth_;
     int pixelHeight_;
+    mutable std::vector<TintedCopy> tintedCopies_;
 };
 
 } // namespace numbleap

@@ -1,6 +1,7 @@
 #include "platform/Canvas.h"
 
 #include "base/Console.h"
+#include "platform/Fonts.h"
 #include "platform/SoftwareCanvas.h"
 
 #include <gtest/gtest.h>
@@ -43,15 +44,17 @@ TEST(CanvasTest, LogicalSizeFollowsTheOutputsAspectButStaysAtLeast1920High) {
     }
 }
 
-// Edges must be soft: a pixel straddling the edge gets part of the colour, pixels well inside all
-// of it, pixels well outside none.
+// Curved and slanted edges must be soft: walking out from inside, some pixel gets part of the
+// colour; pixels well inside get all of it, pixels well outside none.
 TEST(CanvasTest, ShapesAreFilledInsideUntouchedOutsideAndBlendedOnTheirEdge) {
     struct Case {
         const char* name;
         void (*draw)(Canvas&);
         std::vector<std::pair<int, int>> inside;
         std::vector<std::pair<int, int>> outside;
-        std::pair<int, int> edge;
+        std::pair<Vec2, Vec2> acrossEdge;
+        // A soft pixel has more than a trace of red and less than the shape's inside.
+        int insideRed = 255;
     };
     const std::vector<Case> cases{
         {"circle",
@@ -60,28 +63,43 @@ TEST(CanvasTest, ShapesAreFilledInsideUntouchedOutsideAndBlendedOnTheirEdge) {
          },
          {{540, 540}, {540, 345}, {735, 540}},
          {{540, 337}, {745, 540}, {390, 390}},
-         {540, 339}},
+         {{540, 540}, {340, 340}}},
         {"rounded rect",
          [](Canvas& c) {
              c.fillRoundedRect({100, 100, 400, 300}, 80, RED);
          },
          {{300, 250}, {102, 250}, {300, 397}},
          {{102, 102}, {98, 250}, {300, 402}},
-         {300, 99}},
+         {{180, 180}, {100, 100}}},
         {"border",
          [](Canvas& c) {
              c.strokeRoundedRect({100, 100, 400, 300}, 40, 20, RED);
          },
          {{110, 250}, {300, 110}, {489, 250}},
          {{300, 250}, {125, 250}, {97, 250}},
-         {300, 119}},
+         {{100, 100}, {140, 140}}},
+        {"ring",
+         [](Canvas& c) {
+             c.strokeCircle({540, 540}, 100, 10, RED);
+         },
+         {{540, 445}, {635, 540}},
+         {{540, 540}, {540, 430}, {540, 460}},
+         {{540, 540}, {400, 400}}},
         {"line",
          [](Canvas& c) {
-             c.drawLine({100, 500}, {700, 500}, 40.4f, RED);
+             c.drawLine({100, 500}, {700, 900}, 40.4f, RED);
          },
-         {{100, 500}, {400, 482}, {700, 517}, {85, 500}},
-         {{400, 477}, {400, 523}, {75, 500}},
-         {400, 479}},
+         {{100, 500}, {400, 700}, {700, 900}, {400, 720}},
+         {{400, 650}, {400, 750}, {75, 483}},
+         {{400, 700}, {400, 650}}},
+        {"translucent line",
+         [](Canvas& c) {
+             c.drawLine({100, 500}, {700, 900}, 40.4f, RED.withAlpha(128));
+         },
+         {},
+         {{400, 650}, {400, 750}, {75, 483}},
+         {{400, 700}, {400, 650}},
+         128},
         // An L: the notch between its arms stays empty.
         {"concave polygon",
          [](Canvas& c) {
@@ -91,7 +109,7 @@ TEST(CanvasTest, ShapesAreFilledInsideUntouchedOutsideAndBlendedOnTheirEdge) {
          },
          {{200, 300}, {600, 600}, {150, 650}},
          {{500, 300}, {305, 400}, {650, 480}},
-         {300, 300}},
+         {{200, 300}, {400, 300}}},
     };
     for (const Case& c : cases) {
         test::SoftwareCanvas software(1080, 1920);
@@ -103,9 +121,14 @@ TEST(CanvasTest, ShapesAreFilledInsideUntouchedOutsideAndBlendedOnTheirEdge) {
         for (const auto& [x, y] : c.outside) {
             EXPECT_EQ(software.pixel(x, y), BACKGROUND) << c.name << " at " << x << "," << y;
         }
-        const Color edge = software.pixel(c.edge.first, c.edge.second);
-        EXPECT_GT(edge.r, 10) << c.name;
-        EXPECT_LT(edge.r, 245) << c.name;
+        const auto [from, to] = c.acrossEdge;
+        bool soft = false;
+        for (int step = 0; step <= 400; ++step) {
+            const Vec2 at = from + (to - from) * (static_cast<float>(step) / 400);
+            const Color seen = software.pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+            soft = soft || (seen.r > 10 && seen.r < c.insideRed - 10);
+        }
+        EXPECT_TRUE(soft) << c.name;
     }
 }
 
@@ -148,6 +171,40 @@ TEST(CanvasTest, TranslationModulationAndClippingStack) {
     EXPECT_EQ(tinted.r, 0);
     EXPECT_NEAR(tinted.g, 128, 2);
     EXPECT_EQ(canvas.clip(), (Rect{0, 0, 1080, 1920}));
+}
+
+// The software renderer draws copies of textures with a steady tint baked in; they must look the
+// same as the tinted draw, and a tint that changes every frame must not make copies.
+TEST(CanvasTest, SteadyTintsAreCopiedOnceAndLookTheSameAsTintedDraws) {
+    test::SoftwareCanvas software(1080, 1920);
+    Canvas& canvas = software.canvas();
+    auto [text, size] = canvas.fonts().render("Numbleap", {"bold", 120});
+    ASSERT_NE(text, nullptr);
+    const Color tint{250, 200, 0, 200};
+    const auto drawFrame = [&](Color color) {
+        canvas.beginFrame(BACKGROUND);
+        canvas.drawTexture(*text, {100, 100, size.x, size.y}, color);
+    };
+    drawFrame(tint);
+    std::vector<Color> firstFrame;
+    for (int x = 100; x < 100 + static_cast<int>(size.x); x += 3) {
+        firstFrame.push_back(software.pixel(x, 100 + static_cast<int>(size.y / 2)));
+    }
+    for (int frame = 0; frame < 5; ++frame) {
+        drawFrame(tint);
+    }
+    EXPECT_EQ(canvas.tintedCopiesMade(), 1u);
+    std::size_t i = 0;
+    for (int x = 100; x < 100 + static_cast<int>(size.x); x += 3, ++i) {
+        const Color seen = software.pixel(x, 100 + static_cast<int>(size.y / 2));
+        EXPECT_NEAR(seen.r, firstFrame[i].r, 2) << x;
+        EXPECT_NEAR(seen.g, firstFrame[i].g, 2) << x;
+        EXPECT_NEAR(seen.b, firstFrame[i].b, 2) << x;
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        drawFrame({255, 255, 255, static_cast<std::uint8_t>(100 + frame)});
+    }
+    EXPECT_EQ(canvas.tintedCopiesMade(), 1u);
 }
 
 TEST(CanvasTest, UnbalancedPopsAreReportedAndHarmless) {

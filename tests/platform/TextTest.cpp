@@ -2,7 +2,6 @@
 #include "platform/Fonts.h"
 #include "platform/IconGlyphs.h"
 #include "platform/SoftwareCanvas.h"
-#include "platform/TextTexture.h"
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -11,29 +10,27 @@
 namespace numbleap {
 namespace {
 
-TEST(TextTest, LabelTextureRendersAgainOnlyWhenTextStyleWrapOrScaleChange) {
+TEST(TextTest, RenderedTextIsWhiteAndSizedInLogicalUnits) {
     test::SoftwareCanvas software(540, 960);
     Canvas& canvas = software.canvas();
-    Fonts& fonts = canvas.fonts();
-    TextTexture text;
     const FontStyle bold{"bold", 60};
-
-    EXPECT_TRUE(text.update(fonts, "LEVEL 12", bold));
-    const std::size_t afterFirst = canvas.texturesCreated();
-    EXPECT_EQ(afterFirst, 1u);
-    EXPECT_FALSE(text.update(fonts, "LEVEL 12", bold));
-    // Drawing in another colour is only a tint.
-    text.draw(canvas, {0, 0}, {255, 0, 0, 255});
-    text.draw(canvas, {0, 0}, {0, 0, 255, 255});
-    EXPECT_EQ(canvas.texturesCreated(), afterFirst);
-
-    EXPECT_TRUE(text.update(fonts, "LEVEL 13", bold));
-    EXPECT_TRUE(text.update(fonts, "LEVEL 13", FontStyle{"medium", 60}));
-    EXPECT_TRUE(text.update(fonts, "LEVEL 13", FontStyle{"medium", 60}, 300));
-    canvas.setOutputSize(1080, 1920);
-    EXPECT_TRUE(text.update(fonts, "LEVEL 13", FontStyle{"medium", 60}, 300));
-    EXPECT_FALSE(text.update(fonts, "LEVEL 13", FontStyle{"medium", 60}, 300));
-    EXPECT_EQ(canvas.texturesCreated(), afterFirst + 4);
+    auto [texture, size] = canvas.fonts().render("LEVEL 12", bold);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(canvas.texturesCreated(), 1u);
+    EXPECT_EQ(size, canvas.fonts().measure("LEVEL 12", bold));
+    // Half a pixel per logical unit: the texture has half the logical size in pixels.
+    EXPECT_NEAR(static_cast<float>(texture->pixelWidth()), size.x / 2, 1);
+    canvas.beginFrame(BLACK);
+    canvas.drawTexture(*texture, {0, 0, size.x, size.y});
+    Color brightest = BLACK;
+    for (int x = 0; x < texture->pixelWidth(); ++x) {
+        const Color seen = software.pixel(x, texture->pixelHeight() / 2);
+        if (seen.r > brightest.r) {
+            brightest = seen;
+        }
+    }
+    EXPECT_EQ(brightest, WHITE);
+    EXPECT_EQ(canvas.fonts().render("", bold).first, nullptr);
 }
 
 TEST(TextTest, SizesAreInLogicalUnitsWhateverThePixelScale) {
@@ -73,10 +70,7 @@ TEST(TextTest, UnknownFontIsReportedOnceAndMeasuresNothing) {
     console::Capture capture;
     Fonts& fonts = software.canvas().fonts();
     EXPECT_EQ(fonts.measure("x", {"no-such-font.ttf", 50}), (Vec2{0, 0}));
-    TextTexture text;
-    text.update(fonts, "x", {"no-such-font.ttf", 50});
-    EXPECT_EQ(text.size(), (Vec2{0, 0}));
-    text.draw(software.canvas(), {0, 0}, WHITE);
+    EXPECT_EQ(fonts.render("x", {"no-such-font.ttf", 50}).first, nullptr);
     EXPECT_EQ(capture.lines().size(), 1u);
     EXPECT_TRUE(capture.contains("no-such-font.ttf"));
 }
