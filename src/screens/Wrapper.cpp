@@ -20,8 +20,6 @@ Wrapper::Wrapper(ScreenContext& context, ShellSettings settings)
     pageArea_->setClipsChildren(true);
 }
 
-Wrapper::~Wrapper() = default;
-
 void Wrapper::enterTree() {
     Services& services = context_.services;
     Global& global = services.global;

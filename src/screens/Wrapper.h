@@ -33,7 +33,6 @@ struct ShellSettings {
 class Wrapper : public Node {
 public:
     Wrapper(ScreenContext& context, ShellSettings settings);
-    ~Wrapper() override;
 
     bool isPlaying = false;
 
