@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 #include "app/CommandLine.h"
+#include "app/GalleryRun.h"
 #include "app/Game.h"
 #include "app/GenCommand.h"
 #include "app/LintDataCommand.h"
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
         return lintData.run(std::cout, std::cerr);
     }
 
+    if (options.gallery) {
+        return numbleap::runGallery(options);
+    }
     const auto game = numbleap::Game::open(options);
     if (!game) {
         return 1;
