@@ -15,7 +15,7 @@ namespace {
 constexpr float PADDING = 24;
 constexpr float PICTURE_SIDE = ProfileInfo::WIDTH - 2 * PADDING;
 constexpr float LINE_GAP = 16;
-const FontStyle DETAIL_FONT{"medium", 40};
+const FontStyle DETAIL_FONT{"medium", 37};
 
 std::string capitalised(std::string text) {
     if (!text.empty()) {
@@ -34,7 +34,7 @@ ProfileInfo::ProfileInfo(std::int64_t index, const Json& profile) : index_(index
     picture.setSize({PICTURE_SIDE, PICTURE_SIDE});
 
     // Each detail gets two lines of room, so cards line up whatever their texts.
-    constexpr float DETAIL_HEIGHT = 92;
+    constexpr float DETAIL_HEIGHT = 84;
     float y = PADDING + PICTURE_SIDE + LINE_GAP;
     for (std::string text :
          {createdText(profile), difficultyText(profile), progressText(profile)}) {
@@ -43,7 +43,7 @@ ProfileInfo::ProfileInfo(std::int64_t index, const Json& profile) : index_(index
         label.setAlign(TextAlign::Centre, VerticalAlign::Centre);
         label.setPosition({PADDING / 2, y});
         label.setSize({WIDTH - PADDING, DETAIL_HEIGHT});
-        y += DETAIL_HEIGHT + LINE_GAP / 2;
+        y += DETAIL_HEIGHT + LINE_GAP;
     }
     pressed.connect(*this, [this] { select.emit(index_); });
 }

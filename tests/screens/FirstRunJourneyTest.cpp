@@ -29,6 +29,11 @@ protected:
         play("press " + std::to_string(centre.x) + " " + std::to_string(centre.y) + "\nrelease");
         frames(2);
     }
+    // A screenshot once the background's cross-fade is over.
+    void settledShot(const std::string& name) {
+        seconds(0.4);
+        shot(name);
+    }
     template <typename T> T* onScreen() {
         const std::vector<T*> found = findAll<T>(tree().root());
         return found.size() == 1 ? found[0] : nullptr;
@@ -62,13 +67,13 @@ protected:
     // The first start's profile: a picture, then a difficulty.
     void createFirstProfile(const std::string& shotPrefix) {
         seconds(0.5);
-        shot(shotPrefix + "-1-pictures");
+        settledShot(shotPrefix + "-1-pictures");
         tapOn(picture("leopard"));
         seconds(0.4);
-        shot(shotPrefix + "-2-difficulty");
+        settledShot(shotPrefix + "-2-difficulty");
         tapOn(difficulty("moderate"));
         seconds(0.5);
-        shot(shotPrefix + "-3-title");
+        settledShot(shotPrefix + "-3-title");
     }
 
     static std::string today() {
@@ -108,20 +113,20 @@ TEST_F(FirstRunJourneyTest, ASecondStartGoesToTheTitleAndAddsAProfileOfItsOwn) {
     startGame(dir.path());
     seconds(0.5);
     ASSERT_NE(onScreen<TitleScreen>(), nullptr);
-    shot("second-run-1-title");
+    settledShot("second-run-1-title");
 
     tapOn(button("Settings"));
     ASSERT_NE(onScreen<SettingsScreen>(), nullptr);
-    shot("second-run-2-settings");
+    settledShot("second-run-2-settings");
     tapOn(button("Profiles"));
     ASSERT_NE(onScreen<SelectProfileScreen>(), nullptr);
-    shot("second-run-3-no-other-profiles");
+    settledShot("second-run-3-no-other-profiles");
     tapOn(button("New Profile"));
     CreateProfileScreen* creation = onScreen<CreateProfileScreen>();
     ASSERT_NE(creation, nullptr);
     EXPECT_FALSE(creation->isEdit());
     EXPECT_FALSE(picture("leopard").selectable());
-    shot("second-run-4-new-profile");
+    settledShot("second-run-4-new-profile");
     tapOn(picture("leopard"));
     seconds(0.4);
     EXPECT_EQ(creation->state()["avatar"], "");
@@ -131,7 +136,7 @@ TEST_F(FirstRunJourneyTest, ASecondStartGoesToTheTitleAndAddsAProfileOfItsOwn) {
     seconds(0.3);
     ASSERT_NE(onScreen<TitleScreen>(), nullptr);
     EXPECT_EQ(toastTitles(), std::vector<std::string>{"Profile successfully created"});
-    shot("second-run-5-created");
+    settledShot("second-run-5-created");
 
     ProfileStore& profiles = services().profileStore;
     ASSERT_EQ(profiles.getProfiles().size(), 2u);
@@ -152,7 +157,7 @@ TEST_F(FirstRunJourneyTest, ASecondStartGoesToTheTitleAndAddsAProfileOfItsOwn) {
     const std::vector<ProfileInfo*> cards = findAll<ProfileInfo>(tree().root());
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0]->index(), 0);
-    shot("second-run-6-select");
+    settledShot("second-run-6-select");
     tapOn(*cards[0]);
     seconds(0.3);
     EXPECT_EQ(services().global.getCurrentProfile(), 0);
@@ -160,7 +165,7 @@ TEST_F(FirstRunJourneyTest, ASecondStartGoesToTheTitleAndAddsAProfileOfItsOwn) {
     EXPECT_EQ(wholeOf(savedFile(Database::FILES.SAVEGAME)["currentProfile"]), 0);
     ASSERT_NE(onScreen<TitleScreen>(), nullptr);
     EXPECT_EQ(toastTitles(), std::vector<std::string>{"Your selected profile has been updated"});
-    shot("second-run-7-selected");
+    settledShot("second-run-7-selected");
 }
 
 TEST_F(FirstRunJourneyTest, TenPressesOnTheLogoTurnTheCheatOnAndOnALaterVisitOff) {
