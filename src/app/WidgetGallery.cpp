@@ -422,41 +422,46 @@ void WidgetGallery::buildPanelPage(Node& page) {
     addHeading(column, "Texture views and buttons");
     HorizontalBox& textures = column.emplace<HorizontalBox>(40);
     textures.setFillsAcross(false);
-    for (Vec2 size : {Vec2{300, 150}, Vec2{150, 150}}) {
+    for (Vec2 size : {Vec2{260, 130}, Vec2{130, 130}}) {
         TextureView& view = textures.emplace<TextureView>();
         view.setSize(size);
         pictureViews_.push_back(&view);
     }
     for (std::size_t i = 0; i < pictureButtons_.size(); ++i) {
         TextureButton& button = textures.emplace<TextureButton>();
-        button.setSize({150, 150});
+        button.setSize({130, 130});
         button.setDisabled(i == 1);
         pictureButtons_[i] = &button;
     }
     HorizontalBox& captions = column.emplace<HorizontalBox>(40);
-    for (auto [text, width] : {std::pair{"stretched", 300.0f}, std::pair{"square", 150.0f},
-                               std::pair{"button", 150.0f}, std::pair{"disabled", 150.0f}}) {
+    for (auto [text, width] : {std::pair{"stretched", 260.0f}, std::pair{"square", 130.0f},
+                               std::pair{"button", 130.0f}, std::pair{"disabled", 130.0f}}) {
         Label& caption = addLabel(captions, text, BODY, SOFT_TEXT);
         caption.setMinimumSize({width, 0});
         caption.setAlign(TextAlign::Centre);
     }
 
     addHeading(column, "Images from the assets");
-    HorizontalBox& images = column.emplace<HorizontalBox>(30);
+    HorizontalBox& images = column.emplace<HorizontalBox>(40);
     images.setFillsAcross(false);
-    TextureView& covered = images.emplace<TextureView>();
-    covered.setImage("thumbnails/lagoon.jpg");
-    covered.setFit(TextureView::Fit::Cover);
-    covered.setMinimumSize({400, 280});
-    TextureView& stretched = images.emplace<TextureView>();
-    stretched.setImage("thumbnails/forest.jpg");
-    stretched.setMinimumSize({360, 200});
-    HorizontalBox& imageCaptions = column.emplace<HorizontalBox>(30);
-    for (auto [text, width] :
-         {std::pair{"covering, cut to fit", 400.0f}, std::pair{"stretched", 360.0f}}) {
-        Label& caption = addLabel(imageCaptions, text, BODY, SOFT_TEXT);
-        caption.setMinimumSize({width, 0});
-        caption.setAlign(TextAlign::Centre);
+    struct ImageSample {
+        const char* path;
+        TextureView::Fit fit;
+        Vec2 size;
+        const char* caption;
+    };
+    for (const ImageSample& sample :
+         {ImageSample{
+              "thumbnails/lagoon.jpg", TextureView::Fit::Cover, {320, 220}, "covering, cut to fit"},
+          ImageSample{
+              "thumbnails/forest.jpg", TextureView::Fit::Stretch, {260, 160}, "stretched"}}) {
+        VerticalBox& pair = images.emplace<VerticalBox>(16);
+        pair.setFillsAcross(false);
+        TextureView& view = pair.emplace<TextureView>();
+        view.setImage(sample.path);
+        view.setFit(sample.fit);
+        view.setMinimumSize(sample.size);
+        addLabel(pair, sample.caption, BODY, SOFT_TEXT);
     }
 }
 
