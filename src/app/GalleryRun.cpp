@@ -2,6 +2,7 @@
 
 #include "app/FrameLoop.h"
 #include "app/WidgetGallery.h"
+#include "base/Console.h"
 #include "platform/Assets.h"
 #include "platform/InputScript.h"
 #include "platform/Window.h"
@@ -57,6 +58,17 @@ int runGallery(const AppOptions& options) {
         }
         return loop.failedShots() == 0 ? 0 : 1;
     }
+    // Says which page shows whenever it changes, so that whoever drives the gallery from outside
+    // (the real-window test, a person at a terminal) sees the arrows work.
+    int shownPage = -1;
+    loop.frameChecks.connect(gallery, [&gallery, &shownPage](double) {
+        if (gallery.page() != shownPage) {
+            shownPage = gallery.page();
+            console::printLine("Gallery: page " + std::to_string(shownPage + 1) + " of " +
+                               std::to_string(WidgetGallery::PAGE_COUNT) + ", " +
+                               WidgetGallery::pageName(shownPage));
+        }
+    });
     if (script) {
         loop.setScript(std::move(*script));
     }

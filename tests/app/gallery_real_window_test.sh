@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Runs `numbleap --gallery` in a real X window on a virtual display and presses the gallery's
+# "next page" arrow with the X server's own pointer: the button must look different while held
+# and must turn the page when let go. Exits 77 (skipped) when Xvfb, xdotool or ImageMagick's
+# import is missing.
+set -euo pipefail
+game="$1"
+for tool in Xvfb xdotool import compare convert; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
+        exit 77
+    fi
+done
+
+work="$(mktemp -d)"
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAILED: $*"
+    echo "--- game output:"
+    cat "$work/game.log" || true
+    exit 1
+}
+
+# Xvfb picks a free display and writes its number to the descriptor.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset SDL_VIDEODRIVER SDL_AUDIODRIVER
+
+# X and GL libraries keep allocations until exit; leak reports there are not the game's.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
+    "$game" --gallery --window 540x960 --data-dir "$work/data" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+window="$(timeout 30 xdotool search --sync --onlyvisible --name "Numbleap gallery" | head -n1)" ||
+    fail "no gallery window appeared"
+wait_for_line() {
+    for _ in $(seq 150); do
+        grep -q "$1" "$work/game.log" && return 0
+        kill -0 "$game_pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+wait_for_line "Gallery: page 1 of" || fail "the gallery did not show its first page"
+
+# The arrow sits at 900..1050 x 30..140 in logical units; the 540-pixel window halves them.
+x=487
+y=42
+region="60x40+457+22"
+xdotool mousemove --window "$window" "$x" "$y"
+sleep 0.7
+import -window "$window" "$work/hover.png"
+xdotool mousedown 1
+sleep 0.7
+import -window "$window" "$work/held.png"
+grep -q "Gallery: page 2 of" "$work/game.log" && fail "the page turned before the button was let go"
+xdotool mouseup 1
+wait_for_line "Gallery: page 2 of" || fail "letting go of the arrow did not turn the page"
+
+convert "$work/hover.png" -crop "$region" +repage "$work/hover-button.png"
+convert "$work/held.png" -crop "$region" +repage "$work/held-button.png"
+changed="$(compare -metric AE "$work/hover-button.png" "$work/held-button.png" null: 2>&1 || true)"
+changed="${changed%% *}"
+[ "${changed%.*}" -gt 200 ] 2>/dev/null ||
+    fail "the held button looks like the hovered one ($changed pixels differ)"
+
+# Escape is the back request, which ends the gallery.
+xdotool key --window "$window" Escape
+for _ in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$game_pid" 2>/dev/null; then
+    fail "the gallery did not end on the back request"
+fi
+wait "$game_pid" || fail "the gallery ended with an error"
+game_pid=""
+echo "Real window: the held arrow changed $changed pixels and turned the page."
