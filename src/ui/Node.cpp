@@ -13,6 +13,10 @@ Node::~Node() {
     while (!children_.empty()) {
         children_.pop_back();
     }
+    // Only a node destroyed against the rules is still in a tree; keep the tree's list sound.
+    if (tree_) {
+        tree_->forgetDeletion(*this);
+    }
 }
 
 Node& Node::addChild(std::unique_ptr<Node> child) {
