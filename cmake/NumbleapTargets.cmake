@@ -2,6 +2,11 @@
 add_library(numbleap_options INTERFACE)
 target_compile_options(numbleap_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow
                                                   -Wnon-virtual-dtor -Wconversion -Wno-sign-conversion)
+# GCC 12 reports string concatenation as overlapping memcpy at -O3 (a known false positive).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(numbleap_options INTERFACE -Wno-restrict)
+endif()
 if(NUMBLEAP_WERROR)
     target_compile_options(numbleap_options INTERFACE -Werror)
 endif()
