@@ -122,6 +122,7 @@ void Canvas::setOutputSize(int pixelWidth, int pixelHeight) {
     }
     const auto width = static_cast<float>(pixelWidth);
     const auto height = static_cast<float>(pixelHeight);
+    outputSize_ = {width, height};
     scale_ = width / LOGICAL_WIDTH;
     pixelOffset_ = {};
     logicalSize_ = {LOGICAL_WIDTH, height / scale_};
@@ -154,8 +155,16 @@ void Canvas::beginFrame(Color clearColor) {
     modulates_.clear();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-    SDL_RenderClear(renderer_);
+    pendingClear_ = clearColor;
+}
+
+void Canvas::clearIfPending() {
+    if (pendingClear_) {
+        const Color color = *pendingClear_;
+        pendingClear_.reset();
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderClear(renderer_);
+    }
 }
 
 void Canvas::fillRect(const Rect& rect, Color color) {
@@ -171,6 +180,12 @@ void Canvas::fillPixelRect(const Rect& pixels, Color color) {
     if (pixels.empty()) {
         return;
     }
+    // A frame that starts by painting the whole screen opaque needs no clearing first.
+    if (pendingClear_ && color.a == 255 && clips_.empty() && pixels.x <= 0 && pixels.y <= 0 &&
+        pixels.right() >= outputSize_.x && pixels.bottom() >= outputSize_.y) {
+        pendingClear_.reset();
+    }
+    clearIfPending();
     const SDL_FRect area{pixels.x, pixels.y, pixels.w, pixels.h};
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     // An opaque fill needs no blending, which the software renderer does far faster.
@@ -236,6 +251,7 @@ void Canvas::drawCorners(const Texture& sprite, const PixelBox& box, int r, Colo
 
 void Canvas::blitPixels(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target,
                         Color color) {
+    clearIfPending();
     const Texture* drawn = &texture;
     if (software_ && color != WHITE) {
         if (const Texture* copy = tintedCopy(texture, color)) {
@@ -593,6 +609,7 @@ void Canvas::stitchRim(const std::vector<Vec2>& solid, const std::vector<Vec2>& 
 }
 
 void Canvas::submit(bool clearVertices) {
+    clearIfPending();
     if (!vertices_.empty() && !indices_.empty()) {
         SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));

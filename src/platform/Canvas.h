@@ -51,8 +51,12 @@ public:
     Fonts& fonts() { return *fonts_; }
     Images& images() { return *images_; }
 
-    // Starts a frame: clears to the colour and resets the stacks.
+    // Starts a frame: clears to the colour and resets the stacks. The clear waits for the first
+    // drawing, and is left out when that paints the whole screen opaque.
     void beginFrame(Color clearColor);
+    // Does the frame's clear now if it is still waiting; the window calls it before it reads or
+    // shows the frame.
+    void clearIfPending();
 
     void fillRect(const Rect& rect, Color color);
     void fillRoundedRect(const Rect& rect, float radius, Color color);
@@ -134,6 +138,8 @@ private:
     std::unique_ptr<Images> images_;
     std::unique_ptr<DiscSprites> sprites_;
     Vec2 logicalSize_{LOGICAL_WIDTH, MIN_LOGICAL_HEIGHT};
+    Vec2 outputSize_{LOGICAL_WIDTH, MIN_LOGICAL_HEIGHT};
+    std::optional<Color> pendingClear_;
     float scale_ = 1;
     Vec2 pixelOffset_;
     std::vector<Vec2> translations_;

@@ -179,10 +179,12 @@ void Window::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
 }
 
 void Window::present() {
+    canvas_->clearIfPending();
     SDL_RenderPresent(renderer_);
 }
 
 bool Window::saveScreenshot(const std::filesystem::path& file) {
+    canvas_->clearIfPending();
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
