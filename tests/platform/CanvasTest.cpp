@@ -207,6 +207,29 @@ TEST(CanvasTest, SteadyTintsAreCopiedOnceAndLookTheSameAsTintedDraws) {
     EXPECT_EQ(canvas.tintedCopiesMade(), 1u);
 }
 
+TEST(CanvasTest, TheClearIsLeftOutOnlyWhenTheFirstDrawingCoversTheScreen) {
+    test::SoftwareCanvas software(540, 960);
+    Canvas& canvas = software.canvas();
+    constexpr Color BLUE{0, 0, 255, 255};
+    canvas.beginFrame(BACKGROUND);
+    canvas.fillRect({0, 0, 1080, 1920}, RED);
+    EXPECT_EQ(software.pixel(10, 10), RED);
+
+    canvas.beginFrame(BACKGROUND);
+    canvas.fillRect({0, 0, 100, 100}, BLUE);
+    EXPECT_EQ(software.pixel(300, 300), BACKGROUND);
+
+    // Translucent, or not the whole screen: the clear must still come first.
+    for (const Rect& area : {Rect{0, 0, 1080, 1900}, Rect{0, 0, 1080, 1920}}) {
+        canvas.beginFrame(BACKGROUND);
+        canvas.fillRect({0, 0, 1080, 1920}, RED);
+        software.pixel(0, 0);
+        canvas.beginFrame(BACKGROUND);
+        canvas.fillRect(area, area.h < 1920 ? BLUE : BLUE.withAlpha(128));
+        EXPECT_EQ(software.pixel(270, 955).r, 0) << area.h;
+    }
+}
+
 TEST(CanvasTest, UnbalancedPopsAreReportedAndHarmless) {
     test::SoftwareCanvas software(64, 64);
     console::Capture capture;
