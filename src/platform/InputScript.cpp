@@ -13,13 +13,15 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-// Reads the numbers after the command; false when one is not a number or anything else follows.
+// Reads the numbers after the command; false when one is not a number (or far off any screen)
+// or anything else follows.
 bool readNumbers(std::istringstream& words, std::vector<float>& numbers) {
     std::string word;
     while (words >> word) {
         char* end = nullptr;
         const float value = std::strtof(word.c_str(), &end);
-        if (end == word.c_str() || *end != '\0' || !std::isfinite(value)) {
+        if (end == word.c_str() || *end != '\0' || !std::isfinite(value) ||
+            std::abs(value) > InputScript::MAX_NUMBER) {
             return false;
         }
         numbers.push_back(value);
@@ -106,8 +108,9 @@ std::optional<InputScript> InputScript::parse(std::string_view text) {
         } else if (command == "wait") {
             std::vector<float> numbers;
             if (!readNumbers(words, numbers) || numbers.size() != 1 || numbers[0] < 0 ||
-                numbers[0] != std::floor(numbers[0])) {
-                error = "expected wait N, a whole number of frames";
+                numbers[0] != std::floor(numbers[0]) || numbers[0] > MAX_WAIT) {
+                error =
+                    "expected wait N, a whole number of frames up to " + std::to_string(MAX_WAIT);
             } else {
                 frames.resize(frames.size() + static_cast<std::size_t>(numbers[0]));
             }

@@ -25,6 +25,10 @@ namespace numbleap {
 class InputScript {
 public:
     static constexpr float DRAG_STEP = 30;
+    // Numbers beyond this, and waits beyond MAX_WAIT frames (half an hour), are refused as
+    // mistakes: they would only make a run that never ends.
+    static constexpr float MAX_NUMBER = 100000;
+    static constexpr int MAX_WAIT = 108000;
 
     // The events of one frame and the shots to take once it is drawn.
     struct Frame {
