@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <system_error>
+#include <thread>
 
 namespace numbleap {
 
@@ -38,7 +39,12 @@ bool FrameLoop::shouldStop() const {
 
 int FrameLoop::run() {
     using Clock = std::chrono::steady_clock;
+    const auto frameTime =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FIXED_STEP));
+    // A window without vsync would otherwise draw as fast as it can, at full CPU.
+    const bool paced = !settings_.fixedStep && !window_.hasVsync();
     auto last = Clock::now();
+    auto nextFrame = last;
     while (!shouldStop()) {
         double dt = FIXED_STEP;
         if (!settings_.fixedStep) {
@@ -47,6 +53,10 @@ int FrameLoop::run() {
             last = now;
         }
         runFrame(dt);
+        if (paced) {
+            nextFrame = std::max(nextFrame + frameTime, Clock::now() - frameTime);
+            std::this_thread::sleep_until(nextFrame);
+        }
     }
     return framesRun_;
 }

@@ -17,7 +17,8 @@ class Window;
 // Runs the game's frames. One frame: the window's events (and the script's, when there is one)
 // go to the tree, then the tree's process(dt), the per-frame checks, the tree's tweens and
 // timers, its deferred deletions, the drawing, the script's shots and the present.
-// Headless runs advance time by a fixed 1/60 s a frame; a real window by the measured time.
+// Headless runs advance time by a fixed 1/60 s a frame; a real window by the measured time, at
+// the display's pace (or at 60 frames a second when the renderer has no vsync).
 class FrameLoop {
 public:
     static constexpr double FIXED_STEP = 1.0 / 60.0;

@@ -28,7 +28,8 @@ std::unique_ptr<Window> Window::open(const Settings& settings) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        report("cannot start the video");
+        report(settings.headless ? "cannot start the video"
+                                 : "cannot start the video (no display? --headless needs none)");
         return nullptr;
     }
     const Uint32 flags =
@@ -63,6 +64,9 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, bool headless,
                const std::filesystem::path& assetsDir)
     : window_(window), renderer_(renderer), headless_(headless),
       canvas_(std::make_unique<Canvas>(renderer, assetsDir)) {
+    SDL_RendererInfo info;
+    vsync_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     updateOutputSize();
 }
 

@@ -38,6 +38,8 @@ public:
 
     Canvas& canvas() { return *canvas_; }
     bool headless() const { return headless_; }
+    // Whether present() waits for the display; without it the frame loop paces itself.
+    bool hasVsync() const { return vsync_; }
 
     // Takes the events that arrived since the last call, in logical units, in their order.
     std::vector<InputEvent> pollEvents();
@@ -64,6 +66,7 @@ private:
     SDL_Renderer* renderer_;
     bool headless_;
     std::unique_ptr<Canvas> canvas_;
+    bool vsync_ = false;
     bool quitRequested_ = false;
     // The finger that acts as the pointer; the others are ignored until it lifts.
     std::optional<std::int64_t> activeFinger_;
