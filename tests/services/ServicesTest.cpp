@@ -51,5 +51,29 @@ TEST(Services, GarbageSavegameIsKeptAsideAndReported) {
     EXPECT_EQ(services.global.toasts.front()["isError"], true);
 }
 
+TEST(Services, DamagedProfilesAreKeptAsideAndTheGameStartsWithABlankProfile) {
+    const struct {
+        const char* name;
+        const char* text;
+    } damaged[] = {{"not JSON", "[{\"avatar\":"},
+                   {"not a list", R"({"avatar":"elk"})"},
+                   {"a list of numbers", "[1,2,3]"}};
+    for (const auto& file : damaged) {
+        test::TempDir dir;
+        std::ofstream(dir / "profiles.json") << file.text;
+        std::ofstream(dir / "profiles.json.corrupt") << "from an earlier start";
+        Services services({dir.path(), 1, nullptr});
+        console::Capture capture;
+        services.start();
+        EXPECT_TRUE(capture.contains("profiles.json")) << file.name;
+        EXPECT_EQ(readText(dir / "profiles.json.corrupt"), "from an earlier start") << file.name;
+        EXPECT_EQ(readText(dir / "profiles.json.corrupt.1"), file.text) << file.name;
+        ASSERT_EQ(services.profileStore.getProfiles().size(), 1u) << file.name;
+        EXPECT_EQ(services.profileStore.getCurrentProfile(), ProfileStore::templateState);
+        ASSERT_EQ(services.global.toasts.size(), 1u) << file.name;
+        EXPECT_EQ(services.global.toasts.front()["isError"], true) << file.name;
+    }
+}
+
 } // namespace
 } // namespace numbleap
