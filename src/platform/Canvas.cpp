@@ -315,8 +315,9 @@ void Canvas::fillPixelRoundedRect(const Rect& pixels, float radius, Color color)
             indices_.insert(indices_.end(), {centre, centre + 1 + i, centre + 2 + i});
         }
     }
+    const std::size_t filled = indices_.size();
     stitchRim(solid, soft, color);
-    submit();
+    submitSolidFirst(filled, color);
 }
 
 void Canvas::strokeRoundedRect(const Rect& rect, float radius, float borderWidth, Color color) {
@@ -361,10 +362,11 @@ void Canvas::strokeRoundedRect(const Rect& rect, float radius, float borderWidth
     const int ringB = ring(outerSolid, color);
     const int ringC = ring(innerSolid, color);
     const int ringD = ring(innerSoft, clear);
-    stitch(ringA, ringB);
     stitch(ringB, ringC);
+    const std::size_t solid = indices_.size();
+    stitch(ringA, ringB);
     stitch(ringC, ringD);
-    submit();
+    submitSolidFirst(solid, color);
 }
 
 bool Canvas::strokeWithSprites(const PixelBox& box, float radius, float width, Color color) {
@@ -500,14 +502,11 @@ bool Canvas::lineWithSprites(Vec2 a, Vec2 b, float halfWidth, Color color) {
             indices_.insert(indices_.end(), {here, next, here + 1, here + 1, next, next + 1});
         }
     };
-    // The solid middle needs no blending, which the software renderer draws far faster.
     strip(1);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    submit(false);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const std::size_t solid = indices_.size();
     strip(0);
     strip(2);
-    submit();
+    submitSolidFirst(solid, color);
     return true;
 }
 
@@ -550,7 +549,7 @@ void Canvas::fillPolygon(std::span<const Vec2> points, Color color) {
         const int j = (i + 1) % count;
         indices_.insert(indices_.end(), {i, j, count + i, count + i, j, count + j});
     }
-    submit();
+    submitSolidFirst(triangles.size(), color);
 }
 
 void Canvas::fillOutline(const std::vector<Vec2>& outline, Color color) {
@@ -577,6 +576,7 @@ void Canvas::fillBand(const std::vector<Vec2>& outer, const std::vector<Vec2>& i
     vertices_.clear();
     indices_.clear();
     fillOutline(inner, color);
+    const std::size_t solid = indices_.size();
     const int outerFirst = static_cast<int>(vertices_.size());
     for (Vec2 p : outer) {
         vertices_.push_back(vertex(p, color.withAlpha(0)));
@@ -589,7 +589,7 @@ void Canvas::fillBand(const std::vector<Vec2>& outer, const std::vector<Vec2>& i
         indices_.insert(indices_.end(), {outerFirst + i, outerFirst + j, innerFirst + i,
                                          innerFirst + i, outerFirst + j, innerFirst + j});
     }
-    submit();
+    submitSolidFirst(solid, color);
 }
 
 void Canvas::stitchRim(const std::vector<Vec2>& solid, const std::vector<Vec2>& soft, Color color) {
@@ -606,6 +606,20 @@ void Canvas::stitchRim(const std::vector<Vec2>& solid, const std::vector<Vec2>& 
         indices_.insert(indices_.end(), {first + i, first + j, first + count + i, first + count + i,
                                          first + j, first + count + j});
     }
+}
+
+// Opaque triangles need no blending, which the software renderer draws far faster.
+void Canvas::submitSolidFirst(std::size_t solidIndices, Color color) {
+    if (color.a == 255 && solidIndices > 0 && solidIndices < indices_.size()) {
+        std::vector<int> soft(indices_.begin() + static_cast<std::ptrdiff_t>(solidIndices),
+                              indices_.end());
+        indices_.resize(solidIndices);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        submit(false);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        indices_ = std::move(soft);
+    }
+    submit();
 }
 
 void Canvas::submit(bool clearVertices) {

@@ -131,6 +131,9 @@ private:
     void stitchRim(const std::vector<Vec2>& solid, const std::vector<Vec2>& soft, Color color);
     // Draws the collected triangles; keeps the vertices for another set of indices if asked.
     void submit(bool clearVertices = true);
+    // Draws the collected triangles; the first solidIndices indices cover only pixels of the
+    // full colour, which an opaque colour then draws without blending.
+    void submitSolidFirst(std::size_t solidIndices, Color color);
     void applyClip();
 
     SDL_Renderer* renderer_;
