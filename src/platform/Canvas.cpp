@@ -253,16 +253,33 @@ void Canvas::blitPixels(const Texture& texture, const SDL_Rect& source, const SD
                         Color color) {
     clearIfPending();
     const Texture* drawn = &texture;
-    if (software_ && color != WHITE) {
-        if (const Texture* copy = tintedCopy(texture, color)) {
-            drawn = copy;
-            color = WHITE;
+    SDL_Rect from = source;
+    SDL_FRect to = target;
+    if (software_) {
+        const int width = static_cast<int>(std::lround(target.w));
+        const int height = static_cast<int>(std::lround(target.h));
+        const bool scaled = width != source.w || height != source.h;
+        if (scaled || color != WHITE) {
+            // Unscaled, one tinted copy of the whole texture serves every part of it.
+            const SDL_Rect part =
+                scaled ? source : SDL_Rect{0, 0, texture.pixelWidth(), texture.pixelHeight()};
+            const int copyWidth = scaled ? width : texture.pixelWidth();
+            const int copyHeight = scaled ? height : texture.pixelHeight();
+            if (const Texture* copy = preparedCopy(texture, part, copyWidth, copyHeight, color)) {
+                drawn = copy;
+                color = WHITE;
+                if (scaled) {
+                    from = {0, 0, width, height};
+                    to = {std::round(target.x), std::round(target.y), static_cast<float>(width),
+                          static_cast<float>(height)};
+                }
+            }
         }
     }
     SDL_Texture* sdlTexture = drawn->sdlTexture();
     SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(sdlTexture, color.a);
-    SDL_RenderCopyF(renderer_, sdlTexture, &source, &target);
+    SDL_RenderCopyF(renderer_, sdlTexture, &from, &to);
 }
 
 // The inside is three rectangles and four quarter discs, the edge a soft rim. Corner centres and
@@ -720,35 +737,45 @@ void Canvas::applyClip() {
     SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
-// A tint is copied once it has been asked for over a few frames, so that animated tints (fades,
-// pulses) do not make a texture every frame.
-const Texture* Canvas::tintedCopy(const Texture& texture, Color color) {
+// A way of drawing is copied once it has been asked for over a few frames, so that animated
+// tints and sizes (fades, pulses, zooms) do not make a texture every frame.
+const Texture* Canvas::preparedCopy(const Texture& texture, const SDL_Rect& source, int width,
+                                    int height, Color color) {
     constexpr std::uint64_t STEADY_FRAMES = 2;
     constexpr std::size_t MAX_COPIES = 8;
-    std::vector<Texture::TintedCopy>& copies = texture.tintedCopies();
-    auto found = std::ranges::find(copies, color, &Texture::TintedCopy::color);
+    constexpr int MAX_SIDE = 4096;
+    if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE) {
+        return nullptr;
+    }
+    std::vector<Texture::PreparedCopy>& copies = texture.preparedCopies();
+    const auto matches = [&](const Texture::PreparedCopy& copy) {
+        return copy.color == color && copy.sourceX == source.x && copy.sourceY == source.y &&
+               copy.sourceWidth == source.w && copy.sourceHeight == source.h &&
+               copy.width == width && copy.height == height;
+    };
+    auto found = std::ranges::find_if(copies, matches);
     if (found == copies.end()) {
-        // Forget the tints that were not kept up, to make room.
-        std::erase_if(copies, [this](const Texture::TintedCopy& copy) {
+        // Forget the ways that were not kept up, to make room.
+        std::erase_if(copies, [this](const Texture::PreparedCopy& copy) {
             return !copy.texture && copy.lastFrame + 1 < frame_;
         });
-        if (copies.size() >= MAX_COPIES) {
-            return nullptr;
+        if (copies.size() < MAX_COPIES) {
+            copies.push_back(
+                {color, source.x, source.y, source.w, source.h, width, height, frame_, frame_, {}});
         }
-        copies.push_back({color, frame_, frame_, nullptr});
         return nullptr;
     }
     found->lastFrame = frame_;
     if (!found->texture && frame_ >= found->firstFrame + STEADY_FRAMES) {
-        found->texture = makeTintedCopy(texture, color);
+        found->texture = makePreparedCopy(texture, source, width, height, color);
     }
     return found->texture.get();
 }
 
-std::unique_ptr<Texture> Canvas::makeTintedCopy(const Texture& texture, Color color) {
-    SDL_Texture* copy =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                          texture.pixelWidth(), texture.pixelHeight());
+std::unique_ptr<Texture> Canvas::makePreparedCopy(const Texture& texture, const SDL_Rect& source,
+                                                  int width, int height, Color color) {
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, width, height);
     if (copy == nullptr) {
         return nullptr;
     }
@@ -757,18 +784,18 @@ std::unique_ptr<Texture> Canvas::makeTintedCopy(const Texture& texture, Color co
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     // Without blending the tinted pixels, alpha included, are stored as they are.
-    SDL_Texture* source = texture.sdlTexture();
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(source, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(source, color.a);
-    SDL_RenderCopy(renderer_, source, nullptr, nullptr);
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_Texture* original = texture.sdlTexture();
+    SDL_SetTextureBlendMode(original, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(original, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(original, color.a);
+    SDL_RenderCopy(renderer_, original, &source, nullptr);
+    SDL_SetTextureBlendMode(original, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer_, previous);
     applyClip();
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
-    ++tintedCopiesMade_;
-    return std::make_unique<Texture>(copy, texture.pixelWidth(), texture.pixelHeight());
+    ++preparedCopiesMade_;
+    return std::make_unique<Texture>(copy, width, height);
 }
 
 std::unique_ptr<Texture> Canvas::createTexture(SDL_Surface* surface) {

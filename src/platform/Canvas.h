@@ -93,8 +93,9 @@ public:
     // How many textures this canvas has made from pixels so far: texts, images, disc sprites
     // (for the frame benchmark; a steady frame makes none).
     std::size_t texturesCreated() const { return texturesCreated_; }
-    // How many tinted copies the software renderer has been given so far (see Texture).
-    std::size_t tintedCopiesMade() const { return tintedCopiesMade_; }
+    // How many tinted or scaled copies the software renderer has been given so far (see
+    // Texture::PreparedCopy).
+    std::size_t preparedCopiesMade() const { return preparedCopiesMade_; }
 
     SDL_Renderer* renderer() const { return renderer_; }
 
@@ -120,8 +121,10 @@ private:
     void drawDisc(const DiscSprites::Sprite& sprite, Vec2 centre, Color color);
     bool strokeWithSprites(const PixelBox& box, float radius, float width, Color color);
     bool lineWithSprites(Vec2 a, Vec2 b, float halfWidth, Color color);
-    const Texture* tintedCopy(const Texture& texture, Color color);
-    std::unique_ptr<Texture> makeTintedCopy(const Texture& texture, Color color);
+    const Texture* preparedCopy(const Texture& texture, const SDL_Rect& source, int width,
+                                int height, Color color);
+    std::unique_ptr<Texture> makePreparedCopy(const Texture& texture, const SDL_Rect& source,
+                                              int width, int height, Color color);
     // The same shapes in output pixels, drawn as triangles.
     void fillPixelRect(const Rect& pixels, Color color);
     void fillPixelRoundedRect(const Rect& pixels, float radius, Color color);
@@ -151,7 +154,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::size_t texturesCreated_ = 0;
-    std::size_t tintedCopiesMade_ = 0;
+    std::size_t preparedCopiesMade_ = 0;
     bool software_ = false;
     // The end cap of the last opaque line drawn, which the next segment of a polyline shares.
     struct DrawnCap {

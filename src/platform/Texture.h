@@ -14,10 +14,18 @@ namespace numbleap {
 // holds the unique_ptr owns it.
 class Texture {
 public:
-    // A copy of the texture with a tint applied once. SDL's software renderer tints every pixel
-    // of every draw the slow way, so the canvas keeps copies for the tints it keeps seeing.
-    struct TintedCopy {
+    // A copy of (part of) the texture with a tint and a scale applied once. SDL's software
+    // renderer tints and scales every pixel of every draw the slow way, so the canvas keeps
+    // copies for the ways of drawing it keeps seeing.
+    struct PreparedCopy {
         Color color;
+        // The part copied, in the texture's pixels, and the copy's size.
+        int sourceX = 0;
+        int sourceY = 0;
+        int sourceWidth = 0;
+        int sourceHeight = 0;
+        int width = 0;
+        int height = 0;
         // The first frame that asked for this tint; the copy is made once the tint has lasted.
         std::uint64_t firstFrame = 0;
         std::uint64_t lastFrame = 0;
@@ -33,14 +41,14 @@ public:
     int pixelHeight() const { return pixelHeight_; }
     SDL_Texture* sdlTexture() const { return texture_; }
 
-    // The canvas's cache of tinted copies; it lives and dies with the texture.
-    std::vector<TintedCopy>& tintedCopies() const { return tintedCopies_; }
+    // The canvas's cache of prepared copies; it lives and dies with the texture.
+    std::vector<PreparedCopy>& preparedCopies() const { return preparedCopies_; }
 
 private:
     SDL_Texture* texture_;
     int pixelWidth_;
     int pixelHeight_;
-    mutable std::vector<TintedCopy> tintedCopies_;
+    mutable std::vector<PreparedCopy> preparedCopies_;
 };
 
 } // namespace numbleap

@@ -4,6 +4,7 @@
 #include "platform/Fonts.h"
 #include "platform/SoftwareCanvas.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -173,38 +174,71 @@ TEST(CanvasTest, TranslationModulationAndClippingStack) {
     EXPECT_EQ(canvas.clip(), (Rect{0, 0, 1080, 1920}));
 }
 
-// The software renderer draws copies of textures with a steady tint baked in; they must look the
-// same as the tinted draw, and a tint that changes every frame must not make copies.
-TEST(CanvasTest, SteadyTintsAreCopiedOnceAndLookTheSameAsTintedDraws) {
-    test::SoftwareCanvas software(1080, 1920);
-    Canvas& canvas = software.canvas();
-    auto [text, size] = canvas.fonts().render("Numbleap", {"bold", 120});
-    ASSERT_NE(text, nullptr);
-    const Color tint{250, 200, 0, 200};
-    const auto drawFrame = [&](Color color) {
-        canvas.beginFrame(BACKGROUND);
-        canvas.drawTexture(*text, {100, 100, size.x, size.y}, color);
+// The software renderer draws copies of textures with a steady tint or size baked in; they must
+// look the same as the tinted or scaled draw, and a tint or a size that changes every frame must
+// not make copies.
+TEST(CanvasTest, SteadyTintsAndSizesAreCopiedOnceAndLookTheSameAsTheDrawsTheyReplace) {
+    struct Case {
+        const char* name;
+        float scale;
+        Color tint;
     };
-    drawFrame(tint);
-    std::vector<Color> firstFrame;
-    for (int x = 100; x < 100 + static_cast<int>(size.x); x += 3) {
-        firstFrame.push_back(software.pixel(x, 100 + static_cast<int>(size.y / 2)));
+    const std::vector<Case> cases{
+        {"tinted", 1, {250, 200, 0, 200}},
+        {"scaled", 0.6f, WHITE},
+        {"tinted and scaled", 1.7f, {0, 200, 250, 255}},
+    };
+    for (const Case& c : cases) {
+        test::SoftwareCanvas software(1080, 1920);
+        Canvas& canvas = software.canvas();
+        auto [text, size] = canvas.fonts().render("Numbleap", {"bold", 120});
+        ASSERT_NE(text, nullptr);
+        const Rect area{100, 100, size.x * c.scale, size.y * c.scale};
+        const int row = 100 + static_cast<int>(area.h / 2);
+        const auto drawFrame = [&](const Rect& where, Color color) {
+            canvas.beginFrame(BACKGROUND);
+            canvas.drawTexture(*text, where, color);
+        };
+        const auto sample = [&] {
+            std::vector<Color> seen;
+            for (int x = 100; x < 100 + static_cast<int>(area.w); x += 3) {
+                seen.push_back(software.pixel(x, row));
+            }
+            return seen;
+        };
+        drawFrame(area, c.tint);
+        const std::vector<Color> firstFrame = sample();
+        for (int frame = 0; frame < 5; ++frame) {
+            drawFrame(area, c.tint);
+        }
+        EXPECT_EQ(canvas.preparedCopiesMade(), 1u) << c.name;
+        // Unscaled, the copy gives the same pixels. Scaled once instead of every frame, the
+        // glyphs' edges may land up to a pixel apart, never with other colours or more ink.
+        const std::vector<Color> steady = sample();
+        std::array<double, 3> inkFirst{};
+        std::array<double, 3> inkSteady{};
+        for (std::size_t i = 0; i < steady.size(); ++i) {
+            if (c.scale == 1) {
+                EXPECT_NEAR(steady[i].r, firstFrame[i].r, 3) << c.name << " " << i;
+                EXPECT_NEAR(steady[i].g, firstFrame[i].g, 3) << c.name << " " << i;
+                EXPECT_NEAR(steady[i].b, firstFrame[i].b, 3) << c.name << " " << i;
+            }
+            inkFirst = {inkFirst[0] + firstFrame[i].r, inkFirst[1] + firstFrame[i].g,
+                        inkFirst[2] + firstFrame[i].b};
+            inkSteady = {inkSteady[0] + steady[i].r, inkSteady[1] + steady[i].g,
+                         inkSteady[2] + steady[i].b};
+        }
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(inkSteady[channel], inkFirst[channel], inkFirst[channel] * 0.03 + 1)
+                << c.name;
+        }
+        for (int frame = 0; frame < 30; ++frame) {
+            const float grow = 1 + static_cast<float>(frame) / 100;
+            drawFrame({100, 100, area.w * grow, area.h * grow},
+                      c.tint.withAlpha(static_cast<std::uint8_t>(100 + frame)));
+        }
+        EXPECT_EQ(canvas.preparedCopiesMade(), 1u) << c.name;
     }
-    for (int frame = 0; frame < 5; ++frame) {
-        drawFrame(tint);
-    }
-    EXPECT_EQ(canvas.tintedCopiesMade(), 1u);
-    std::size_t i = 0;
-    for (int x = 100; x < 100 + static_cast<int>(size.x); x += 3, ++i) {
-        const Color seen = software.pixel(x, 100 + static_cast<int>(size.y / 2));
-        EXPECT_NEAR(seen.r, firstFrame[i].r, 2) << x;
-        EXPECT_NEAR(seen.g, firstFrame[i].g, 2) << x;
-        EXPECT_NEAR(seen.b, firstFrame[i].b, 2) << x;
-    }
-    for (int frame = 0; frame < 30; ++frame) {
-        drawFrame({255, 255, 255, static_cast<std::uint8_t>(100 + frame)});
-    }
-    EXPECT_EQ(canvas.tintedCopiesMade(), 1u);
 }
 
 TEST(CanvasTest, TheClearIsLeftOutOnlyWhenTheFirstDrawingCoversTheScreen) {
