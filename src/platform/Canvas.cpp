@@ -168,6 +168,7 @@ void Canvas::clearIfPending() {
 }
 
 void Canvas::fillRect(const Rect& rect, Color color) {
+    lastCap_.reset();
     color = finalColor(color);
     if (color.a == 0 || rect.empty() || clip().empty()) {
         return;
@@ -199,6 +200,7 @@ void Canvas::fillPixelRect(const Rect& pixels, Color color) {
 }
 
 void Canvas::fillRoundedRect(const Rect& rect, float radius, Color color) {
+    lastCap_.reset();
     color = finalColor(color);
     if (color.a == 0 || rect.empty() || clip().empty()) {
         return;
@@ -338,6 +340,7 @@ void Canvas::fillPixelRoundedRect(const Rect& pixels, float radius, Color color)
 }
 
 void Canvas::strokeRoundedRect(const Rect& rect, float radius, float borderWidth, Color color) {
+    lastCap_.reset();
     color = finalColor(color);
     if (color.a == 0 || rect.empty() || borderWidth <= 0 || clip().empty()) {
         return;
@@ -408,6 +411,7 @@ bool Canvas::strokeWithSprites(const PixelBox& box, float radius, float width, C
 }
 
 void Canvas::fillCircle(Vec2 centre, float radius, Color color) {
+    lastCap_.reset();
     color = finalColor(color);
     if (color.a == 0 || radius <= 0 || clip().empty()) {
         return;
@@ -436,6 +440,7 @@ void Canvas::drawDisc(const DiscSprites::Sprite& sprite, Vec2 centre, Color colo
 }
 
 void Canvas::strokeCircle(Vec2 centre, float radius, float width, Color color) {
+    lastCap_.reset();
     if (width >= radius) {
         fillCircle(centre, radius, color);
         return;
@@ -528,6 +533,7 @@ bool Canvas::lineWithSprites(Vec2 a, Vec2 b, float halfWidth, Color color) {
 }
 
 void Canvas::fillPolygon(std::span<const Vec2> points, Color color) {
+    lastCap_.reset();
     color = finalColor(color);
     if (color.a == 0 || points.size() < 3 || clip().empty()) {
         return;
@@ -660,6 +666,7 @@ void Canvas::drawTexture(const Texture& texture, const Rect& destination, Color 
 
 void Canvas::drawTextureRegion(const Texture& texture, const Rect& source, const Rect& destination,
                                Color modulate) {
+    lastCap_.reset();
     const Color color = finalColor(modulate);
     if (color.a == 0 || destination.empty() || source.empty() || clip().empty()) {
         return;

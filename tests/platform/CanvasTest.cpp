@@ -133,6 +133,24 @@ TEST(CanvasTest, ShapesAreFilledInsideUntouchedOutsideAndBlendedOnTheirEdge) {
     }
 }
 
+// A polyline drawn segment by segment shares its joints; a joint covered in between by
+// something else must be drawn again by the next segment.
+TEST(CanvasTest, PolylineJointsAreWholeEvenWhenCoveredBetweenSegments) {
+    test::SoftwareCanvas software(1080, 1920);
+    Canvas& canvas = software.canvas();
+    constexpr Color BLUE{0, 0, 255, 255};
+    canvas.beginFrame(BACKGROUND);
+    canvas.drawLine({100, 100}, {300, 300}, 20, RED);
+    canvas.drawLine({300, 300}, {500, 100}, 20, RED);
+    canvas.drawLine({600, 300}, {700, 300}, 20, RED);
+    canvas.fillRect({680, 280, 60, 40}, BLUE);
+    canvas.drawLine({700, 300}, {800, 300}, 20, RED);
+    EXPECT_EQ(software.pixel(300, 306), RED);
+    EXPECT_EQ(software.pixel(696, 300), RED);
+    EXPECT_EQ(software.pixel(700, 308), RED);
+    EXPECT_EQ(software.pixel(730, 315), BLUE);
+}
+
 TEST(CanvasTest, DrawsInLogicalUnitsAtAnyScale) {
     test::SoftwareCanvas software(540, 960);
     software.canvas().beginFrame(BACKGROUND);
