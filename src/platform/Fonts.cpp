@@ -106,7 +106,13 @@ Vec2 Fonts::measure(std::string_view text, const FontStyle& style, float wrapWid
         return Vec2{static_cast<float>(width), static_cast<float>(height)} * opened.unitsPerPixel;
     }
     // SDL_ttf measures wrapped text only by rendering it.
-    const auto [texture, size] = render(text, style, wrapWidth);
+    SDL_Surface* surface = renderSurface(opened, owned, wrapWidth, TextAlign::Left);
+    if (surface == nullptr) {
+        return {};
+    }
+    const Vec2 size =
+        Vec2{static_cast<float>(surface->w), static_cast<float>(surface->h)} * opened.unitsPerPixel;
+    SDL_FreeSurface(surface);
     return size;
 }
 
@@ -119,14 +125,8 @@ Fonts::render(std::string_view text, const FontStyle& style, float wrapWidth, Te
     if (opened.font == nullptr) {
         return {};
     }
-    const std::string owned(text);
-    const auto wrapPixels =
-        wrapWidth > 0 ? std::max(1u, static_cast<unsigned>(wrapWidth / opened.unitsPerPixel)) : 0u;
-    TTF_SetFontWrappedAlign(opened.font, ttfAlign(align));
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(opened.font, owned.c_str(),
-                                                          {255, 255, 255, 255}, wrapPixels);
+    SDL_Surface* surface = renderSurface(opened, std::string(text), wrapWidth, align);
     if (surface == nullptr) {
-        console::printLine("Fonts: cannot render \"" + owned + "\": " + TTF_GetError());
         return {};
     }
     const Vec2 size =
@@ -134,6 +134,19 @@ Fonts::render(std::string_view text, const FontStyle& style, float wrapWidth, Te
     std::unique_ptr<Texture> texture = canvas_.createTexture(surface);
     SDL_FreeSurface(surface);
     return {std::move(texture), size};
+}
+
+SDL_Surface* Fonts::renderSurface(const Opened& opened, const std::string& text, float wrapWidth,
+                                  TextAlign align) {
+    const auto wrapPixels =
+        wrapWidth > 0 ? std::max(1u, static_cast<unsigned>(wrapWidth / opened.unitsPerPixel)) : 0u;
+    TTF_SetFontWrappedAlign(opened.font, ttfAlign(align));
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(opened.font, text.c_str(), {255, 255, 255, 255}, wrapPixels);
+    if (surface == nullptr) {
+        console::printLine("Fonts: cannot render \"" + text + "\": " + TTF_GetError());
+    }
+    return surface;
 }
 
 } // namespace numbleap

@@ -11,6 +11,7 @@
 #include <utility>
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
 
 namespace numbleap {
 
@@ -61,6 +62,10 @@ private:
         float unitsPerPixel = 1;
     };
     Opened open(const FontStyle& style);
+    // White text, wrapped at wrapWidth (logical units) and on line breaks; null, with a console
+    // line, when SDL_ttf cannot render it.
+    SDL_Surface* renderSurface(const Opened& opened, const std::string& text, float wrapWidth,
+                               TextAlign align);
     std::filesystem::path fileOf(const std::string& face) const;
 
     Canvas& canvas_;

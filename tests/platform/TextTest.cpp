@@ -54,6 +54,8 @@ TEST(TextTest, WrappedTextGrowsDownwardsWithinItsWidth) {
     const FontStyle style{"medium", 50};
     const Vec2 line = fonts.measure(sentence, style);
     const Vec2 wrapped = fonts.measure(sentence, style, 400);
+    // Measuring makes no texture.
+    EXPECT_EQ(software.canvas().texturesCreated(), 0u);
     EXPECT_LE(wrapped.x, 400);
     EXPECT_GE(wrapped.y, 3 * line.y);
     EXPECT_NEAR(fonts.measure("one\ntwo", style).y, 2 * fonts.measure("one", style).y, 10);
