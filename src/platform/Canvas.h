@@ -26,9 +26,12 @@ class Images;
 
 // Everything the game draws goes through the canvas, in logical units: 1080 wide, the height
 // following the output's aspect ratio but never under 1920 (a wider output shows the 1080 x 1920
-// area centred, with bars at the sides). Shapes get a feathered rim one pixel wide, so their edges
-// are smooth at every scale. Translation, colour modulation and clipping stack: a push lasts until
-// its pop, and nested pushes combine.
+// area centred, with bars at the sides). Edges are smooth at every scale: circles, line caps and
+// rounded corners come from anti-aliased disc sprites, other slanted edges get a feathered rim one
+// pixel wide. Rectangles, circle centres and corner radii land on whole output pixels (radii of
+// circles and lines on half pixels), so that the pieces of a shape meet without seams.
+// Translation, colour modulation and clipping stack: a push lasts until its pop, and nested
+// pushes combine.
 class Canvas {
 public:
     static constexpr float LOGICAL_WIDTH = 1080;
