@@ -27,6 +27,10 @@ std::unique_ptr<Window> Window::open(const Settings& settings) {
     // Touch arrives as touch; the mouse events SDL would copy from it would double every press.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // On phones: the back button arrives as a key instead of closing the app, and the screen
+    // stays upright.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         report(settings.headless ? "cannot start the video"
                                  : "cannot start the video (no display? --headless needs none)");
