@@ -55,6 +55,10 @@ CreateProfileScreen::CreateProfileScreen(ScreenContext& context) : Screen(contex
              {"difficulty", ""}};
     isEdit_ = !ProfileStore::isComplete(all.profileStore.getCurrentProfile());
 
+    // The difficulty step waits beside the screen; on a window wider than the game, presses
+    // beside the game must not reach it.
+    setClipsChildren(true);
+
     auto& heading = emplace<HeadingPanel>(isEdit_ ? "Welcome to Numbleap!" : "New Profile",
                                           "Select a Profile Picture");
     instruction_ = &heading.line();

@@ -84,6 +84,9 @@ TEST_F(CreateProfileTest, PicturesOfOtherProfilesAreCoveredAndCannotBeChosen) {
 TEST_F(CreateProfileTest, StepsSlideAndTheInstructionFadesToItsNewText) {
     auto& screen = show<CreateProfileScreen>();
     Label& instruction = *test::labelsWithText(screen, "Select a Profile Picture").at(0);
+    // The waiting difficulty step lies beside the screen, out of reach.
+    tap(tree, choiceOf(screen, "easy"));
+    EXPECT_EQ(screen.state()["difficulty"], "");
 
     tap(tree, tileOf(screen, "badger"));
     test::runSeconds(tree, 0.075);
