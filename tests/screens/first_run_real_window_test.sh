@@ -4,41 +4,13 @@
 # profiles.json. Exits 77 (skipped) when Xvfb or xdotool is missing.
 set -euo pipefail
 game="$1"
-for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
-        exit 77
-    fi
-done
-
-work="$(mktemp -d)"
-xvfb_pid=""
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAILED: $*"
+source "$(dirname "$0")/../support/real_window.sh"
+require_tools Xvfb xdotool
+show_details() {
     echo "--- profiles.json:"
     cat "$work/data/profiles.json" 2>/dev/null || true
-    echo "--- game output:"
-    cat "$work/game.log" || true
-    exit 1
 }
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset SDL_VIDEODRIVER
+start_virtual_display
 export SDL_AUDIODRIVER=dummy
 
 mkdir -p "$work/data"

@@ -1,0 +1,50 @@
+# Shared by the tests that play the game in a real X window on a virtual display; source it.
+# require_tools exits 77 (skipped) when a tool is missing; start_virtual_display makes $work,
+# starts Xvfb on a free display and exports DISPLAY. Everything ends with the script: the game
+# started into $game_pid, Xvfb and $work. fail prints the game's log and, when the test defines
+# it, show_details first.
+
+require_tools() {
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
+            exit 77
+        fi
+    done
+}
+
+work=""
+xvfb_pid=""
+game_pid=""
+
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ -n "$work" ] && rm -rf "$work"
+}
+
+fail() {
+    echo "FAILED: $*"
+    if declare -F show_details >/dev/null; then
+        show_details
+    fi
+    echo "--- game output:"
+    cat "$work/game.log" || true
+    exit 1
+}
+
+start_virtual_display() {
+    work="$(mktemp -d)"
+    trap cleanup EXIT
+    # Xvfb picks a free display and writes its number to the descriptor.
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 1024x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$work/display")"
+    unset SDL_VIDEODRIVER
+}
