@@ -118,7 +118,8 @@ std::int64_t ProfileStore::getModeLevelUnlocked(std::string_view mode) const {
 }
 
 bool ProfileStore::isModeUnlocked(std::string_view mode) const {
-    return !modeRecord(mode)["locked"].get<bool>();
+    // A damaged save may hold anything here; only a plain false opens the mode.
+    return modeRecord(mode)["locked"] == false;
 }
 
 bool ProfileStore::isModeLevelUnlocked(std::string_view mode, std::int64_t level) const {

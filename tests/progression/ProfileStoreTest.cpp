@@ -119,6 +119,15 @@ TEST_F(ProfileStoreTest, ModeLevelsOnlyRiseAndModesAnnounceTheirUnlocking) {
     EXPECT_EQ(shown["pos"], (Json{0, 100}));
 }
 
+TEST_F(ProfileStoreTest, ADamagedLockFlagKeepsTheModeLockedWithoutThrowing) {
+    writeProfiles(R"([{"modes":{"countdown":{"locked":0},"gauntlet":{"locked":"no"},)"
+                  R"("suddenDeath":{"locked":null}}}])");
+    startAll();
+    for (const char* mode : {"countdown", "gauntlet", "suddenDeath"}) {
+        EXPECT_FALSE(profiles.isModeUnlocked(mode)) << mode;
+    }
+}
+
 TEST_F(ProfileStoreTest, GemsChangePublishesAfterTheFileHoldsTheNewCount) {
     startAll();
     profiles.getCurrentProfile()["gems"] = 400;
