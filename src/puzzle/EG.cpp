@@ -22,7 +22,7 @@ bool isNumberText(std::string_view text) {
     return wholeValue(text) != 0 || text == "0";
 }
 
-Json without(const Json& table, const char* key) {
+Json without(const Json& table, const std::string& key) {
     Json copy = table.is_object() ? table : Json::object();
     copy.erase(key);
     return copy;
@@ -41,11 +41,6 @@ std::size_t runBegin(std::string_view eq) {
 // by an operator between two operands.
 bool runFollowsSign(std::string_view eq, std::size_t begin) {
     return begin >= 1 && eq[begin - 1] == '-' && (begin == 1 || !isDigit(eq[begin - 2]));
-}
-
-std::int64_t weightedKeyCount(const Json& table) {
-    return std::count_if(table.begin(), table.end(),
-                         [](const Json& weight) { return wholeOf(weight) > 0; });
 }
 
 std::vector<std::int64_t> wholeNumbersOf(const Json& numbers) {
@@ -120,18 +115,16 @@ std::optional<EquationStep> EG::addToEquation(std::int64_t i, const std::string&
                                               std::vector<std::int64_t> copy, bool allowNegatives) {
     if (i % 2 == 1) {
         std::string el = getOp(availableOps);
-        if (el == "/" && getPossibleDivisors(equation + "/", copy).empty()) {
-            const Json others = without(availableOps, "/");
+        const bool noDivisor = el == "/" && getPossibleDivisors(equation + "/", copy).empty();
+        const bool noSubtractor =
+            el == "-" && !allowNegatives &&
+            getPossibleSubtractors(functions_.getLastNum(equation), copy).empty();
+        if (noDivisor || noSubtractor) {
+            const Json others = without(availableOps, el);
             if (functions_.getMax(others) <= 0) {
                 return std::nullopt;
             }
             el = getOp(others);
-        } else if (el == "-" && !allowNegatives &&
-                   getPossibleSubtractors(functions_.getLastNum(equation), copy).empty()) {
-            if (weightedKeyCount(availableOps) <= 1) {
-                return std::nullopt;
-            }
-            el = getOp(without(availableOps, "-"));
         }
         if (!isOperator(el)) {
             return std::nullopt;
