@@ -14,7 +14,8 @@ public:
     // at any level, so a damaged nested record is replaced by its defaults.
     Json _normalizeObj(const Json& data, const Json& shape) const;
 
-    // Deep copies of a dictionary and of a list; other values are taken as they are.
+    // Deep copies of a dictionary and of a list; any other value gives an empty dictionary or
+    // list, with one console line.
     Json deepCopyObj(const Json& obj) const;
     Json deepCopyArr(const Json& arr) const;
 };

@@ -28,7 +28,8 @@ struct ServicesOptions {
     std::optional<std::uint64_t> seed;   // a fixed seed for reproducible levels
     AdsPlugin* adsPlugin = nullptr;      // the platform's advertising plug-in, if it has one
     // The folder of difficulty-map.json and difficulty-presets.json; empty: the source tree's
-    // in debug builds (so the difficulty editor's changes can be committed), else none.
+    // assets/data, which the game asks for in debug builds so that the difficulty editor's
+    // changes can be committed.
     std::filesystem::path difficultyDataFolder = {};
 };
 
