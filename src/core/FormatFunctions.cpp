@@ -22,10 +22,6 @@ constexpr std::array<BigNumberSuffix, 4> bigNumMap{{
     {1000, "K"},
 }};
 
-std::int64_t wholeField(const Json& date, const char* key) {
-    return date.contains(key) ? wholeOf(date.at(key)) : 0;
-}
-
 } // namespace
 
 std::string FormatFunctions::padTime(const Json& s) const {
@@ -109,8 +105,9 @@ std::string FormatFunctions::getDateString(const Json& date) const {
         console::printLine("getDateString needs a dictionary of year, month and day");
         return "0/0/0";
     }
-    return std::to_string(wholeField(date, "month")) + "/" +
-           std::to_string(wholeField(date, "day")) + "/" + std::to_string(wholeField(date, "year"));
+    return std::to_string(wholeOf(valueUnder(date, "month"))) + "/" +
+           std::to_string(wholeOf(valueUnder(date, "day"))) + "/" +
+           std::to_string(wholeOf(valueUnder(date, "year")));
 }
 
 } // namespace numbleap

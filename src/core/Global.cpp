@@ -10,14 +10,6 @@
 
 namespace numbleap {
 
-namespace {
-
-Json valueOf(const Json& dictionary, const char* key) {
-    return dictionary.is_object() && dictionary.contains(key) ? dictionary.at(key) : Json();
-}
-
-} // namespace
-
 Global::Global(History& history, Database& database, RandomSource& random,
                std::optional<std::uint64_t> seed, AdsPlugin* adsPlugin)
     : adAppId(build::AD_APP_ID), adInterstitialId(build::AD_INTERSTITIAL_ID),
@@ -47,12 +39,12 @@ void Global::start() {
 }
 
 bool Global::getCheated() const {
-    const Json cheated = valueOf(fileState, "cheated");
+    const Json& cheated = valueUnder(fileState, "cheated");
     return cheated.is_boolean() ? cheated.get<bool>() : wholeOf(cheated) != 0;
 }
 
 std::int64_t Global::getCurrentProfile() const {
-    return wholeOf(valueOf(fileState, "currentProfile"));
+    return wholeOf(valueUnder(fileState, "currentProfile"));
 }
 
 void Global::setCurrentProfile(std::int64_t num) {
@@ -62,7 +54,7 @@ void Global::setCurrentProfile(std::int64_t num) {
 }
 
 std::int64_t Global::getMusicVolume() const {
-    return wholeOf(valueOf(fileState, "musicVolume"));
+    return wholeOf(valueUnder(fileState, "musicVolume"));
 }
 
 void Global::setMusicVolume(std::int64_t volume) {

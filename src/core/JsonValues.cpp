@@ -111,6 +111,15 @@ bool sameValue(const Json& a, const Json& b) {
     return a == b;
 }
 
+const Json& valueUnder(const Json& dictionary, std::string_view key) {
+    static const Json nothing;
+    if (!dictionary.is_object()) {
+        return nothing;
+    }
+    const auto found = dictionary.find(key);
+    return found == dictionary.end() ? nothing : *found;
+}
+
 bool isWholeNumberText(std::string_view text) {
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         text.remove_prefix(1);

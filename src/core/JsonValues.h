@@ -33,6 +33,9 @@ double realOf(const Json& value);
 // as integers or reals (5 equals 5.0); other kinds compare as JSON.
 bool sameValue(const Json& a, const Json& b);
 
+// The value under key of a dictionary; nothing when it has no such key or is no dictionary.
+const Json& valueUnder(const Json& dictionary, std::string_view key);
+
 // Whether a text is a whole number: an optional single "+" or "-", then one or more digits.
 bool isWholeNumberText(std::string_view text);
 

@@ -15,8 +15,7 @@ Route::Route(std::string path_, Json data_) : path(std::move(path_)) {
 }
 
 Json Route::get(std::string_view key) const {
-    const auto found = data.find(key);
-    return found == data.end() ? Json() : *found;
+    return valueUnder(data, key);
 }
 
 bool Route::has(std::string_view key) const {

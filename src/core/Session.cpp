@@ -6,8 +6,7 @@
 namespace numbleap {
 
 Json Session::get(std::string_view key) const {
-    const auto found = data.find(key);
-    return found == data.end() ? Json() : *found;
+    return valueUnder(data, key);
 }
 
 void Session::set(std::string_view key, Json val) {

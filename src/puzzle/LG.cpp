@@ -8,16 +8,6 @@
 
 namespace numbleap {
 
-namespace {
-
-const Json& tableOf(const Json& preset, const char* key) {
-    static const Json none;
-    const auto found = preset.find(key);
-    return found == preset.end() ? none : *found;
-}
-
-} // namespace
-
 LG::LG(EG& eg, Functions& functions) : eg_(eg), functions_(functions) {}
 
 Json LG::generateLevel(const Json& difficultyObj, const Json& numbers) {
@@ -28,18 +18,18 @@ Json LG::generateLevel(const Json& difficultyObj, const Json& numbers) {
     }
     // A level without equations could never be played, so a failed roll still gives one.
     const std::int64_t rolledCount =
-        wholeOf(functions_.rollDie(tableOf(difficultyObj, "equationCount")));
+        wholeOf(functions_.rollDie(valueUnder(difficultyObj, "equationCount")));
     const std::int64_t equationCount = std::clamp<std::int64_t>(rolledCount, 1, MAX_EQUATION_COUNT);
     if (rolledCount > MAX_EQUATION_COUNT) {
         console::printLine("generateLevel: " + std::to_string(rolledCount) +
                            " equations are too many; making " + std::to_string(equationCount));
     }
-    const Json& allowNegatives = tableOf(difficultyObj, "allowNegatives");
+    const Json& allowNegatives = valueUnder(difficultyObj, "allowNegatives");
     const bool negativesAllowed = allowNegatives.is_boolean() && allowNegatives.get<bool>();
     for (std::int64_t n = 0; n < equationCount; ++n) {
         const std::int64_t operandCount =
-            wholeOf(functions_.rollDie(tableOf(difficultyObj, "operandCount")));
-        equations.push_back(eg_.generateEquation(tableOf(difficultyObj, "availableOps"),
+            wholeOf(functions_.rollDie(valueUnder(difficultyObj, "operandCount")));
+        equations.push_back(eg_.generateEquation(valueUnder(difficultyObj, "availableOps"),
                                                  operandCount, equations, numbers,
                                                  negativesAllowed));
     }

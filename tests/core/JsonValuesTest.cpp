@@ -69,6 +69,16 @@ TEST(JsonValues, SameValueComparesNumbersByValue) {
     EXPECT_TRUE(sameValue(Json("a"), Json("a")));
 }
 
+TEST(JsonValues, ValueUnderAKeyIsNothingUnlessADictionaryHoldsIt) {
+    const Json dictionary = {{"level", 4}, {"mode", nullptr}};
+    EXPECT_EQ(valueUnder(dictionary, "level"), 4);
+    EXPECT_TRUE(valueUnder(dictionary, "mode").is_null());
+    EXPECT_TRUE(valueUnder(dictionary, "missing").is_null());
+    for (const Json& other : {Json(), Json(4), Json("level"), Json::array({"level"})}) {
+        EXPECT_TRUE(valueUnder(other, "level").is_null()) << other.dump();
+    }
+}
+
 TEST(JsonValues, WholeNumberTexts) {
     for (const char* yes : {"3", "-10", "+0", "007"}) {
         EXPECT_TRUE(isWholeNumberText(yes)) << yes;
