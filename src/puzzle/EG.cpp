@@ -1,6 +1,7 @@
 #include "puzzle/EG.h"
 
 #include "base/Console.h"
+#include "puzzle/EquationTokens.h"
 #include "puzzle/Functions.h"
 #include "puzzle/GlobalMath.h"
 
@@ -10,16 +11,8 @@ namespace numbleap {
 
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool isOperator(std::string_view text) {
     return text == "+" || text == "-" || text == "*" || text == "/";
-}
-
-bool isNumberText(std::string_view text) {
-    return wholeValue(text) != 0 || text == "0";
 }
 
 Json without(const Json& table, const std::string& key) {
@@ -258,7 +251,7 @@ std::string EG::stripEquation(const Json& eq) const {
     if (eq.is_array()) {
         for (const Json& entry : eq) {
             const std::string element = valueText(entry);
-            if (reached || !isNumberText(element)) {
+            if (reached || !isNumberToken(element)) {
                 skeleton += element;
             }
             reached = reached || element == "=";

@@ -1,16 +1,10 @@
 #include "puzzle/Functions.h"
 
+#include "puzzle/EquationTokens.h"
+
 #include <cmath>
 
 namespace numbleap {
-
-namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-} // namespace
 
 Functions::Functions(RandomSource& random, const DifficultyDataSource& difficultyData,
                      const DifficultySource& difficultySource)

@@ -1,5 +1,6 @@
 #include "base/Console.h"
 #include "puzzle/DifficultySource.h"
+#include "puzzle/EquationTokens.h"
 #include "puzzle/Functions.h"
 #include "puzzle/GlobalMath.h"
 
@@ -55,9 +56,8 @@ std::int64_t Functions::getEquationDifficulty(const Json& eq) const {
         if (text == "=") {
             return total;
         }
-        const std::int64_t whole = wholeValue(text);
-        if (whole != 0 || text == "0") {
-            total = add(total, getNumberDifficulty(whole));
+        if (isNumberToken(text)) {
+            total = add(total, getNumberDifficulty(wholeValue(text)));
         } else if (const auto op = operatorDifficultyMap().find(text);
                    op != operatorDifficultyMap().end()) {
             total = add(total, op->get<std::int64_t>());

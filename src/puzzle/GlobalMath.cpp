@@ -1,5 +1,7 @@
 #include "puzzle/GlobalMath.h"
 
+#include "puzzle/EquationTokens.h"
+
 namespace numbleap {
 
 namespace {
@@ -8,7 +10,7 @@ namespace {
 constexpr std::uint64_t SMALL_PRIME_LIMIT = 1'000'000'000'000;
 
 bool isNumberLike(std::string_view element) {
-    return wholeValue(element) != 0 || element == "0" || element == ".";
+    return isNumberToken(element) || element == ".";
 }
 
 } // namespace
