@@ -71,7 +71,11 @@ public:
                       ", not a whole number of at least 0");
                 continue;
             }
-            total += wholeOf(weight);
+            // Held at the limit, so that absurd weights give a line rather than an overflow.
+            const std::int64_t whole = wholeOf(weight);
+            total = whole > std::numeric_limits<std::int64_t>::max() - total
+                        ? std::numeric_limits<std::int64_t>::max()
+                        : total + whole;
         }
         for (const std::string& key : range.keys) {
             if (!table.contains(key)) {
@@ -102,7 +106,7 @@ public:
             fault("numbers gives no number other than 0 a weight");
         }
         const Json& ops = preset.at("availableOps");
-        if (weightOf(ops, "+") + weightOf(ops, "-") + weightOf(ops, "*") == 0) {
+        if (weightOf(ops, "+") == 0 && weightOf(ops, "-") == 0 && weightOf(ops, "*") == 0) {
             fault("availableOps weights no operator other than \"/\"");
         }
         std::int64_t largestOperands = 0;

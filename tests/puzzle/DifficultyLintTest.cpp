@@ -74,6 +74,13 @@ TEST(DifficultyLint, EachBrokenLimitGivesOneClearLine) {
          }},
         {"preset \"Alpha\" (a): equationCount weights add up to 99, not 100",
          [](Json& p, Json&) { p["a"]["equationCount"]["3"] = 49; }},
+        {"preset \"Alpha\" (a): wheelCount weights add up to 9223372036854775807, not 100",
+         [](Json& p, Json&) { p["a"]["wheelCount"]["3"] = p["a"]["wheelCount"]["5"] = 9e18; }},
+        {"preset \"Alpha\" (a): availableOps weights add up to 9223372036854775807, not 100",
+         [](Json& p, Json&) {
+             p["a"]["availableOps"]["+"] = p["a"]["availableOps"]["-"] =
+                 p["a"]["availableOps"]["*"] = 9e18;
+         }},
         {"preset \"Alpha\" (a): wheelCount \"5\" has the weight 59.5",
          [](Json& p, Json&) { p["a"]["wheelCount"]["5"] = 59.5; }},
         {"preset \"Alpha\" (a): wheelCount \"5\" has the weight -60",
