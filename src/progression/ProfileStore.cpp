@@ -152,13 +152,20 @@ bool ProfileStore::isComplete(const Json& profile) {
 
 void ProfileStore::completeLevel(std::int64_t level) {
     const std::string mode = worlds_.getMode();
-    Json& profile = getCurrentProfile();
     if (mode == "journey") {
-        if (level >= wholeOf(profile["levelUnlocked"])) {
-            profile["levelUnlocked"] = level + 1;
-        }
-    } else if (Json& record = modeRecord(mode); level > wholeOf(record["levelCompleted"])) {
+        completeJourneyLevel(level);
+        return;
+    }
+    if (Json& record = modeRecord(mode); level > wholeOf(record["levelCompleted"])) {
         record["levelCompleted"] = level;
+    }
+    save();
+}
+
+void ProfileStore::completeJourneyLevel(std::int64_t level) {
+    Json& profile = getCurrentProfile();
+    if (level >= wholeOf(profile["levelUnlocked"])) {
+        profile["levelUnlocked"] = level + 1;
     }
     save();
 }

@@ -58,6 +58,9 @@ public:
     // Records the current route's level as completed: the journey opens the next level, an
     // arcade mode raises its best completed level. Saves even when nothing changed.
     void completeLevel(std::int64_t level);
+    // The journey's rule alone, whatever the route: completing level opens level + 1 unless the
+    // profile is further already. Saves even when nothing changed.
+    void completeJourneyLevel(std::int64_t level);
     void completeTutorial();
     // Adds val (negative to spend), saves, then publishes Profile_gemsChanged.
     void updateGems(std::int64_t val);

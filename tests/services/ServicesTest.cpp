@@ -36,6 +36,22 @@ TEST(Services, FirstStartWritesTheDefaultSavegame) {
               sameSeed.worldStore.getWorld("gauntlet")->name);
 }
 
+TEST(Services, TheDeveloperCheatFillsTheInventoryAndOpensTheWholeJourney) {
+    test::TempDir dir;
+    Services services({dir.path(), 7, nullptr});
+    services.start();
+    services.profileStore.getInventory()["map"] = 3;
+    services.global.unlockCheats();
+    const Json expected = {{"compass", 1000}, {"map", 1000}, {"gps", 1000}};
+    EXPECT_EQ(services.profileStore.getInventory(), expected);
+    EXPECT_EQ(services.profileStore.getLevelUnlocked(), 10001);
+    EXPECT_TRUE(services.worldStore.isWorldUnlocked("ocean"));
+    EXPECT_TRUE(services.global.getCheated());
+    const Json saved = Json::parse(readText(dir / "profiles.json"));
+    EXPECT_EQ(saved[0]["inventory"], expected);
+    EXPECT_EQ(saved[0]["levelUnlocked"], 10001);
+}
+
 TEST(Services, GarbageSavegameIsKeptAsideAndReported) {
     test::TempDir dir;
     std::ofstream(dir / "savegame.json") << "\x01garbage";
