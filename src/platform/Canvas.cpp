@@ -708,6 +708,8 @@ void Canvas::popModulate() {
 }
 
 void Canvas::pushClip(const Rect& rect) {
+    // The last line's end cap may have been cut off by the clip it was drawn in.
+    lastCap_.reset();
     const Vec2 offset = translations_.empty() ? Vec2{} : translations_.back();
     clips_.push_back(rect.translated(offset).intersection(clip()));
     applyClip();
@@ -719,6 +721,7 @@ void Canvas::popClip() {
         return;
     }
     clips_.pop_back();
+    lastCap_.reset();
     applyClip();
 }
 

@@ -160,7 +160,8 @@ private:
     std::size_t preparedCopiesMade_ = 0;
     bool software_ = false;
     // The end cap of the last opaque line drawn, which the next segment of a polyline shares;
-    // forgotten as soon as anything else is drawn, which might have covered it.
+    // forgotten as soon as anything else is drawn, which might have covered it, or the clip
+    // changes, which might have cut it off.
     struct DrawnCap {
         Vec2 centre;
         float radius = 0;

@@ -134,7 +134,8 @@ TEST(CanvasTest, ShapesAreFilledInsideUntouchedOutsideAndBlendedOnTheirEdge) {
 }
 
 // A polyline drawn segment by segment shares its joints; a joint covered in between by
-// something else must be drawn again by the next segment.
+// something else, or cut off by the clip of the segment before, must be drawn again by the next
+// segment.
 TEST(CanvasTest, PolylineJointsAreWholeEvenWhenCoveredBetweenSegments) {
     test::SoftwareCanvas software(1080, 1920);
     Canvas& canvas = software.canvas();
@@ -145,10 +146,16 @@ TEST(CanvasTest, PolylineJointsAreWholeEvenWhenCoveredBetweenSegments) {
     canvas.drawLine({600, 300}, {700, 300}, 20, RED);
     canvas.fillRect({680, 280, 60, 40}, BLUE);
     canvas.drawLine({700, 300}, {800, 300}, 20, RED);
+    canvas.pushClip({0, 400, 200, 200});
+    canvas.drawLine({100, 500}, {300, 500}, 20, RED);
+    canvas.popClip();
+    canvas.drawLine({300, 500}, {500, 500}, 20, RED);
     EXPECT_EQ(software.pixel(300, 306), RED);
     EXPECT_EQ(software.pixel(696, 300), RED);
     EXPECT_EQ(software.pixel(700, 308), RED);
     EXPECT_EQ(software.pixel(730, 315), BLUE);
+    EXPECT_EQ(software.pixel(250, 500), BACKGROUND);
+    EXPECT_EQ(software.pixel(294, 500), RED);
 }
 
 TEST(CanvasTest, DrawsInLogicalUnitsAtAnyScale) {
