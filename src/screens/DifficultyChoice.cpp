@@ -9,7 +9,7 @@ namespace numbleap {
 namespace {
 
 constexpr float PADDING_X = 44;
-constexpr float TITLE_HEIGHT = 66;
+constexpr float TITLE_HEIGHT = 70;
 const FontStyle TITLE_FONT{"bold", 56};
 const FontStyle DESCRIPTION_FONT{"medium", 38};
 constexpr Color ACCENT_BAR{0xff, 0xa7, 0x00, 255};

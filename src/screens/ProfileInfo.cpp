@@ -34,7 +34,7 @@ ProfileInfo::ProfileInfo(std::int64_t index, const Json& profile) : index_(index
     picture.setSize({PICTURE_SIDE, PICTURE_SIDE});
 
     // Each detail gets two lines of room, so cards line up whatever their texts.
-    constexpr float DETAIL_HEIGHT = 84;
+    constexpr float DETAIL_HEIGHT = 96;
     float y = PADDING + PICTURE_SIDE + LINE_GAP;
     for (std::string text :
          {createdText(profile), difficultyText(profile), progressText(profile)}) {

@@ -14,7 +14,7 @@ namespace numbleap {
 class ProfileInfo : public Pressable {
 public:
     static constexpr float WIDTH = 320;
-    static constexpr float HEIGHT = 620;
+    static constexpr float HEIGHT = 656;
 
     ProfileInfo(std::int64_t index, const Json& profile);
 

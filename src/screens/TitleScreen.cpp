@@ -15,7 +15,7 @@ namespace {
 constexpr float WIDTH = 1080;
 constexpr Vec2 BUTTON_SIZE{640, 140};
 constexpr float BUTTON_GAP = 34;
-constexpr float LOGO_HEIGHT = 200;
+constexpr float LOGO_HEIGHT = 230;
 constexpr Color LOGO_COLOR{0xff, 0xf4, 0xd6, 255};
 
 } // namespace
@@ -92,7 +92,7 @@ void TitleScreen::layoutChildren() {
     devModeButton_->setPosition({(WIDTH - 760) / 2, logoTop});
     devModeButton_->setSize({760, LOGO_HEIGHT});
 
-    const float menuTop = logoTop + LOGO_HEIGHT + 180;
+    const float menuTop = logoTop + LOGO_HEIGHT + 150;
     const float bottom = height - menu_style::BOTTOM_MARGIN;
     for (Node* menu : {mainMenu_, arcadeMenu_}) {
         const float spare = std::max(0.0f, bottom - menuTop - menu->size().y);

@@ -60,6 +60,19 @@ protected:
         }
         return titles;
     }
+    // Every text shown on the page lies inside its label: a wrapped one has the height of its
+    // lines, another the width of its text.
+    void expectTextsFit(const std::string& where) {
+        tree().layout();
+        for (Label* label : findAll<Label>(shell())) {
+            if (!label->isVisibleInTree() || label->text().empty()) {
+                continue;
+            }
+            const Vec2 needed = label->minimumSize();
+            EXPECT_LE(needed.y, label->size().y + 0.5f) << where << ": " << label->text();
+            EXPECT_LE(needed.x, label->size().x + 0.5f) << where << ": " << label->text();
+        }
+    }
     Json savedFile(std::string_view name) {
         return services().database.readJsonFile(services().database.namedFilePath(name));
     }
@@ -68,6 +81,7 @@ protected:
     void createFirstProfile(const std::string& shotPrefix) {
         seconds(0.5);
         settledShot(shotPrefix + "-1-pictures");
+        expectTextsFit("first profile");
         tapOn(picture("leopard"));
         seconds(0.4);
         settledShot(shotPrefix + "-2-difficulty");
@@ -114,24 +128,29 @@ TEST_F(FirstRunJourneyTest, ASecondStartGoesToTheTitleAndAddsAProfileOfItsOwn) {
     seconds(0.5);
     ASSERT_NE(onScreen<TitleScreen>(), nullptr);
     settledShot("second-run-1-title");
+    expectTextsFit("title");
 
     tapOn(button("Settings"));
     ASSERT_NE(onScreen<SettingsScreen>(), nullptr);
     settledShot("second-run-2-settings");
+    expectTextsFit("settings");
     tapOn(button("Profiles"));
     ASSERT_NE(onScreen<SelectProfileScreen>(), nullptr);
     settledShot("second-run-3-no-other-profiles");
+    expectTextsFit("no other profiles");
     tapOn(button("New Profile"));
     CreateProfileScreen* creation = onScreen<CreateProfileScreen>();
     ASSERT_NE(creation, nullptr);
     EXPECT_FALSE(creation->isEdit());
     EXPECT_FALSE(picture("leopard").selectable());
     settledShot("second-run-4-new-profile");
+    expectTextsFit("new profile");
     tapOn(picture("leopard"));
     seconds(0.4);
     EXPECT_EQ(creation->state()["avatar"], "");
     tapOn(picture("badger"));
     seconds(0.4);
+    expectTextsFit("difficulty");
     tapOn(difficulty("easy"));
     seconds(0.3);
     ASSERT_NE(onScreen<TitleScreen>(), nullptr);
@@ -158,6 +177,7 @@ TEST_F(FirstRunJourneyTest, ASecondStartGoesToTheTitleAndAddsAProfileOfItsOwn) {
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0]->index(), 0);
     settledShot("second-run-6-select");
+    expectTextsFit("profile cards");
     tapOn(*cards[0]);
     seconds(0.3);
     EXPECT_EQ(services().global.getCurrentProfile(), 0);
