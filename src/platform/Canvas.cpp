@@ -137,12 +137,12 @@ Vec2 Canvas::toLogical(Vec2 pixel) const {
     return (pixel - pixelOffset_) * (1 / scale_);
 }
 
+Vec2 Canvas::translation() const {
+    return translations_.empty() ? Vec2{} : translations_.back();
+}
+
 Vec2 Canvas::toPixels(Vec2 logical) const {
-    Vec2 offset;
-    if (!translations_.empty()) {
-        offset = translations_.back();
-    }
-    return (logical + offset) * scale_ + pixelOffset_;
+    return (logical + translation()) * scale_ + pixelOffset_;
 }
 
 Color Canvas::finalColor(Color color) const {
@@ -683,8 +683,7 @@ void Canvas::drawTextureRegion(const Texture& texture, const Rect& source, const
 }
 
 void Canvas::pushTranslation(Vec2 offset) {
-    const Vec2 current = translations_.empty() ? Vec2{} : translations_.back();
-    translations_.push_back(current + offset);
+    translations_.push_back(translation() + offset);
 }
 
 void Canvas::popTranslation() {
@@ -710,8 +709,7 @@ void Canvas::popModulate() {
 void Canvas::pushClip(const Rect& rect) {
     // The last line's end cap may have been cut off by the clip it was drawn in.
     lastCap_.reset();
-    const Vec2 offset = translations_.empty() ? Vec2{} : translations_.back();
-    clips_.push_back(rect.translated(offset).intersection(clip()));
+    clips_.push_back(rect.translated(translation()).intersection(clip()));
     applyClip();
 }
 

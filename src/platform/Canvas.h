@@ -103,6 +103,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
+    // The sum of the pushed translations.
+    Vec2 translation() const;
     Vec2 toPixels(Vec2 logical) const;
     Color finalColor(Color color) const;
     // A rectangle on whole output pixels.
