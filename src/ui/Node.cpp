@@ -35,17 +35,18 @@ Node& Node::addChild(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::takeChild(Node& child) {
-    const auto found = std::find_if(children_.begin(), children_.end(),
+    const auto find = [this, &child] {
+        return std::ranges::find_if(children_,
                                     [&child](const auto& owned) { return owned.get() == &child; });
-    if (found == children_.end()) {
+    };
+    if (find() == children_.end()) {
         return nullptr;
     }
     if (child.tree_) {
         child.leave();
     }
     // leave() may have run hooks that changed the list; find the child again.
-    const auto again = std::find_if(children_.begin(), children_.end(),
-                                    [&child](const auto& owned) { return owned.get() == &child; });
+    const auto again = find();
     if (again == children_.end()) {
         return nullptr;
     }
