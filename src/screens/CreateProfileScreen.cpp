@@ -111,7 +111,7 @@ void CreateProfileScreen::buildDifficultyPanel(Node& panel) {
 
 void CreateProfileScreen::layoutChildren() {
     const float height = size().y;
-    const float top = menu_style::HEADING_TOP - 40 + HeadingPanel::HEIGHT + 40;
+    const float top = HeadingPanel::BOTTOM + 40;
     const float bottom = height - menu_style::BOTTOM_MARGIN - (isEdit_ ? 0 : CANCEL_SIZE.y + 40);
     const float spare = std::max(0.0f, bottom - top - lowerPart_->size().y);
     lowerPart_->setPosition({lowerPart_->position().x, top + spare / 2});

@@ -13,7 +13,7 @@ constexpr float WIDTH = 1080 - 2 * MARGIN;
 } // namespace
 
 HeadingPanel::HeadingPanel(std::string heading, std::string line) : Panel(menu_style::glass()) {
-    setPosition({MARGIN, menu_style::HEADING_TOP - 40});
+    setPosition({MARGIN, TOP});
     setSize({WIDTH, HEIGHT});
     heading_ = &emplace<Label>(std::move(heading), FontStyle{"bold", 80});
     heading_->setPosition({0, 24});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/MenuStyle.h"
 #include "ui/Panel.h"
 
 #include <string>
@@ -13,6 +14,9 @@ class Label;
 class HeadingPanel : public Panel {
 public:
     static constexpr float HEIGHT = 250;
+    // The glass starts a little above the heading's top; screens lay out their parts below BOTTOM.
+    static constexpr float TOP = menu_style::HEADING_TOP - 40;
+    static constexpr float BOTTOM = TOP + HEIGHT;
 
     HeadingPanel(std::string heading, std::string line);
 

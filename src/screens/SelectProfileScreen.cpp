@@ -19,7 +19,7 @@ constexpr float WIDTH = 1080;
 constexpr float CARD_GAP = 32;
 constexpr Vec2 BUTTON_SIZE{440, 130};
 constexpr float BUTTON_GAP = 40;
-constexpr float CARDS_TOP = menu_style::HEADING_TOP - 40 + HeadingPanel::HEIGHT + 50;
+constexpr float CARDS_TOP = HeadingPanel::BOTTOM + 50;
 
 } // namespace
 

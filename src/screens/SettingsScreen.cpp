@@ -58,8 +58,7 @@ SettingsScreen::SettingsScreen(ScreenContext& context) : Screen(context) {
 
 void SettingsScreen::layoutChildren() {
     const float height = size().y;
-    panel_->setPosition(
-        {(WIDTH - PANEL_WIDTH) / 2, menu_style::HEADING_TOP - 40 + HeadingPanel::HEIGHT + 60});
+    panel_->setPosition({(WIDTH - PANEL_WIDTH) / 2, HeadingPanel::BOTTOM + 60});
     backButton_->setPosition(
         {(WIDTH - BUTTON_SIZE.x) / 2, height - menu_style::BOTTOM_MARGIN - BUTTON_SIZE.y});
 }
