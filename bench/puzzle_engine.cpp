@@ -1,7 +1,9 @@
 // Speed of the puzzle engine: answer checks, single equations, whole levels of every shipped
 // preset (median and 99th percentile over 1,000 levels) and the repeat check's worst case.
+#include "BuildSettings.h"
+#include "core/Database.h"
 #include "platform/RandomSource.h"
-#include "puzzle/DifficultyDataSource.h"
+#include "puzzle/DifficultyFiles.h"
 #include "puzzle/EG.h"
 #include "puzzle/FixedDifficulty.h"
 #include "puzzle/Functions.h"
@@ -12,39 +14,17 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace numbleap {
 namespace {
 
-class ShippedDifficultyData : public DifficultyDataSource {
-public:
-    ShippedDifficultyData() {
-        const std::filesystem::path folder =
-            std::filesystem::path(__FILE__).parent_path().parent_path() / "assets" / "data";
-        map_ = read(folder / "difficulty-map.json");
-        presets_ = read(folder / "difficulty-presets.json");
-    }
-    Json readDifficultyMap() const override { return map_; }
-    Json readDifficultyPresets() const override { return presets_; }
-
-private:
-    static Json read(const std::filesystem::path& path) {
-        std::ifstream file(path);
-        std::stringstream text;
-        text << file.rdbuf();
-        return Json::parse(text.str(), nullptr, false);
-    }
-
-    Json map_;
-    Json presets_;
-};
-
+// The shipped difficulty data, read as the game reads them.
 struct Engine {
+    std::filesystem::path folder = std::filesystem::path(build::SOURCE_ASSET_DIR) / "data";
+    Database database{folder};
+    DifficultyFiles data{database, folder};
     RandomSource random{12345};
-    ShippedDifficultyData data;
     FixedDifficulty difficulty{"insane"};
     GlobalMath globalMath;
     Functions functions{random, data, difficulty};
