@@ -18,8 +18,6 @@ public:
     // True when a swipe starts, false when it (or its flick) ends.
     Signal<bool> scrollEvent;
 
-    SwipeDetector& detector() { return *detector_; }
-
 private:
     float scroll_start_pos = 0;
     SwipeDetector* detector_;
