@@ -1,12 +1,12 @@
 #include "core/Database.h"
 
 #include "base/Console.h"
+#include "platform/FileStore.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,10 +14,7 @@ namespace numbleap {
 namespace {
 
 std::string readText(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
+    return FileStore::readWhole(path).value_or("");
 }
 
 void writeText(const std::filesystem::path& path, const std::string& text) {

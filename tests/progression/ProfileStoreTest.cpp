@@ -1,8 +1,8 @@
 #include "ProgressionFixture.h"
 #include "base/Console.h"
+#include "platform/FileStore.h"
 
 #include <fstream>
-#include <sstream>
 
 namespace numbleap::test {
 namespace {
@@ -11,10 +11,7 @@ class ProfileStoreTest : public ProgressionFixture {
 protected:
     void writeProfiles(const std::string& text) { std::ofstream(dir / "profiles.json") << text; }
     Json savedProfiles() {
-        std::ifstream in(dir / "profiles.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        return Json::parse(text.str());
+        return Json::parse(FileStore::readWhole(dir / "profiles.json").value());
     }
     std::vector<Json> gemEvents;
     Connection gemsConnection =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileStore.h"
 #include "platform/RandomSource.h"
 #include "puzzle/DifficultyDataSource.h"
 #include "puzzle/EG.h"
@@ -10,8 +11,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace numbleap::test {
@@ -46,10 +45,7 @@ struct PuzzleEngine {
 };
 
 inline Json readJson(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return Json::parse(text.str(), nullptr, false);
+    return Json::parse(FileStore::readWhole(path).value_or(""), nullptr, false);
 }
 
 inline std::filesystem::path shippedDataFolder() {

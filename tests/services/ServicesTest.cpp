@@ -1,20 +1,17 @@
 #include "services/Services.h"
 
 #include "base/Console.h"
+#include "platform/FileStore.h"
 #include "support/TempDir.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace numbleap {
 namespace {
 
 std::string readText(const std::filesystem::path& path) {
-    std::ifstream stream(path);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
+    return FileStore::readWhole(path).value_or("");
 }
 
 TEST(Services, FirstStartWritesTheDefaultSavegame) {
