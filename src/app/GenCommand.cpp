@@ -1,5 +1,6 @@
 #include "app/GenCommand.h"
 
+#include "base/Console.h"
 #include "core/Database.h"
 #include "platform/Assets.h"
 #include "platform/RandomSource.h"
@@ -12,6 +13,8 @@
 #include "puzzle/LG.h"
 
 #include <filesystem>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace numbleap {
@@ -66,6 +69,10 @@ int GenCommand::run(std::ostream& out) const {
     LG lg(eg, functions);
 
     const bool arcade = mode_ != "journey";
+    if (arcade && level_ > std::numeric_limits<std::int64_t>::max() / ARCADE_COUNT_FACTOR) {
+        console::printLine("gen: arcade level " + std::to_string(level_) + " is too large");
+        return 1;
+    }
     const std::int64_t count = arcade ? level_ * ARCADE_COUNT_FACTOR : level_;
     for (std::int64_t generated = 0; generated < count_; ++generated) {
         const Json preset = functions.getDifficulty(count);

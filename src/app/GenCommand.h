@@ -17,7 +17,8 @@ public:
     GenCommand(CLI::App& parser, const AppOptions& options);
 
     bool chosen() const { return command_->parsed(); }
-    // 0 once every level is printed; 1 when the data give no preset for the request.
+    // 0 once every level is printed; 1 when the data give no preset for the request or the
+    // arcade level is too large to name one.
     int run(std::ostream& out) const;
 
 private:
