@@ -5,14 +5,13 @@
 #include "progression/WorldBase.h"
 #include "progression/WorldStore.h"
 #include "screens/ButtonWrapper.h"
+#include "screens/TextCase.h"
 #include "screens/Theme.h"
 #include "services/Services.h"
 #include "ui/ColorText.h"
 #include "ui/Label.h"
 #include "ui/SceneTree.h"
 #include "ui/TextureView.h"
-
-#include <cctype>
 
 namespace numbleap {
 
@@ -28,13 +27,6 @@ ButtonStyles barButtonStyles() {
     const BoxStyle normal{{0x10, 0x1c, 0x33, 0x99}, RADIUS, 0, TRANSPARENT, WHITE};
     const BoxStyle lit{{0x10, 0x1c, 0x33, 0xcc}, RADIUS, 3, {255, 255, 255, 0x80}, WHITE};
     return {normal, lit, lit, normal};
-}
-
-std::string capitalised(std::string text) {
-    if (!text.empty()) {
-        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    }
-    return text;
 }
 
 } // namespace

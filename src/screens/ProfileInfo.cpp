@@ -2,11 +2,10 @@
 
 #include "screens/MenuStyle.h"
 #include "screens/ProfilePic.h"
+#include "screens/TextCase.h"
 #include "ui/BoxStyle.h"
 #include "ui/Label.h"
 #include "ui/TextureView.h"
-
-#include <cctype>
 
 namespace numbleap {
 
@@ -16,13 +15,6 @@ constexpr float PADDING = 24;
 constexpr float PICTURE_SIDE = ProfileInfo::WIDTH - 2 * PADDING;
 constexpr float LINE_GAP = 16;
 const FontStyle DETAIL_FONT{"medium", 37};
-
-std::string capitalised(std::string text) {
-    if (!text.empty()) {
-        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    }
-    return text;
-}
 
 } // namespace
 
