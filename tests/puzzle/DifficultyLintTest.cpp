@@ -1,5 +1,7 @@
 #include "puzzle/DifficultyLint.h"
 
+#include "PuzzleFixture.h"
+
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -14,22 +16,14 @@ Json table(const std::vector<std::string>& keys, const Json& weights) {
     return result;
 }
 
-std::vector<std::string> range(int first, int last) {
-    std::vector<std::string> keys;
-    for (int key = first; key <= last; ++key) {
-        keys.push_back(std::to_string(key));
-    }
-    return keys;
-}
-
 Json soundPreset(const std::string& id, const std::string& name) {
     return {{"id", id},
             {"name", name},
             {"availableOps", table({"+", "-", "*", "/"}, {{"+", 60}, {"/", 40}})},
-            {"equationCount", table(range(3, 20), {{"3", 50}, {"4", 50}})},
-            {"numbers", table(range(-10, 20), {{"2", 50}, {"6", 50}})},
-            {"operandCount", table(range(2, 4), {{"2", 70}, {"3", 30}})},
-            {"wheelCount", table(range(3, 7), {{"3", 40}, {"5", 60}})}};
+            {"equationCount", table(test::numberKeys(3, 20), {{"3", 50}, {"4", 50}})},
+            {"numbers", table(test::numberKeys(-10, 20), {{"2", 50}, {"6", 50}})},
+            {"operandCount", table(test::numberKeys(2, 4), {{"2", 70}, {"3", 30}})},
+            {"wheelCount", table(test::numberKeys(3, 7), {{"3", 40}, {"5", 60}})}};
 }
 
 Json soundPresets() {
@@ -57,7 +51,7 @@ TEST(DifficultyLint, EachBrokenLimitGivesOneClearLine) {
          [](Json& p, Json&) { p["a"]["numbers"]["0"] = 10, p["a"]["numbers"]["2"] = 40; }},
         {"preset \"Alpha\" (a): numbers gives no number other than 0 a weight",
          [](Json& p, Json&) {
-             p["a"]["numbers"] = table(range(-10, 20), {{"0", 100}});
+             p["a"]["numbers"] = table(test::numberKeys(-10, 20), {{"0", 100}});
          }},
         {"preset \"Alpha\" (a): availableOps has no non-zero weight",
          [](Json& p, Json&) {
@@ -70,7 +64,7 @@ TEST(DifficultyLint, EachBrokenLimitGivesOneClearLine) {
         {"preset \"Alpha\" (a): operandCount weights 4 operands but wheelCount weights a wheel "
          "of 3",
          [](Json& p, Json&) {
-             p["a"]["operandCount"] = table(range(2, 4), {{"4", 100}});
+             p["a"]["operandCount"] = table(test::numberKeys(2, 4), {{"4", 100}});
          }},
         {"preset \"Alpha\" (a): equationCount weights add up to 99, not 100",
          [](Json& p, Json&) { p["a"]["equationCount"]["3"] = 49; }},

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace numbleap::test {
 
@@ -43,6 +44,15 @@ struct PuzzleEngine {
     EG eg{functions, globalMath};
     LG lg{eg, functions};
 };
+
+// The texts of the whole numbers from first to last: the keys of a preset's number tables.
+inline std::vector<std::string> numberKeys(int first, int last) {
+    std::vector<std::string> keys;
+    for (int key = first; key <= last; ++key) {
+        keys.push_back(std::to_string(key));
+    }
+    return keys;
+}
 
 inline Json readJson(const std::filesystem::path& path) {
     return Json::parse(FileStore::readWhole(path).value_or(""), nullptr, false);

@@ -10,14 +10,6 @@
 namespace numbleap {
 namespace {
 
-std::vector<std::string> range(int first, int last) {
-    std::vector<std::string> keys;
-    for (int key = first; key <= last; ++key) {
-        keys.push_back(std::to_string(key));
-    }
-    return keys;
-}
-
 // Every key of the table, with 100 split at random over a few of the allowed ones.
 Json randomTable(std::mt19937& random, const std::vector<std::string>& keys,
                  const std::vector<std::string>& allowed) {
@@ -56,13 +48,14 @@ Json soundRandomPreset(std::mt19937& random) {
     do {
         preset["availableOps"] = randomTable(random, ops, ops);
     } while (preset["availableOps"]["/"] == 100);
-    preset["equationCount"] = randomTable(random, range(3, 20), range(3, 20));
-    std::vector<std::string> numbers = range(-10, 20);
+    preset["equationCount"] = randomTable(random, test::numberKeys(3, 20), test::numberKeys(3, 20));
+    std::vector<std::string> numbers = test::numberKeys(-10, 20);
     numbers.erase(std::find(numbers.begin(), numbers.end(), "0"));
-    preset["numbers"] = randomTable(random, range(-10, 20), numbers);
-    preset["wheelCount"] = randomTable(random, range(3, 7), range(3, 7));
+    preset["numbers"] = randomTable(random, test::numberKeys(-10, 20), numbers);
+    preset["wheelCount"] = randomTable(random, test::numberKeys(3, 7), test::numberKeys(3, 7));
     const int smallestWheel = std::min(4, smallestWeighted(preset["wheelCount"]));
-    preset["operandCount"] = randomTable(random, range(2, 4), range(2, smallestWheel));
+    preset["operandCount"] =
+        randomTable(random, test::numberKeys(2, 4), test::numberKeys(2, smallestWheel));
     preset["allowNegatives"] = std::bernoulli_distribution(0.5)(random);
     return preset;
 }
