@@ -28,9 +28,7 @@ int runGallery(const AppOptions& options) {
             return 1;
         }
     }
-    const std::filesystem::path assets = options.assetsDir.empty()
-                                             ? Assets::besideExecutable()
-                                             : std::filesystem::path(options.assetsDir);
+    const std::filesystem::path assets = Assets::givenOrBesideExecutable(options.assetsDir);
     std::unique_ptr<Window> window = Window::open(
         {options.headless, options.windowWidth, options.windowHeight, assets, "Numbleap gallery"});
     if (!window) {

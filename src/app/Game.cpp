@@ -7,15 +7,6 @@
 
 namespace numbleap {
 
-namespace {
-
-std::filesystem::path assetsFolder(const AppOptions& options) {
-    return options.assetsDir.empty() ? Assets::besideExecutable()
-                                     : std::filesystem::path(options.assetsDir);
-}
-
-} // namespace
-
 std::unique_ptr<Game> Game::open(const AppOptions& options) {
     std::optional<InputScript> script;
     if (!options.scriptFile.empty()) {
@@ -25,8 +16,9 @@ std::unique_ptr<Game> Game::open(const AppOptions& options) {
             return nullptr;
         }
     }
-    std::unique_ptr<Window> window = Window::open(
-        {options.headless, options.windowWidth, options.windowHeight, assetsFolder(options)});
+    std::unique_ptr<Window> window =
+        Window::open({options.headless, options.windowWidth, options.windowHeight,
+                      Assets::givenOrBesideExecutable(options.assetsDir)});
     if (!window) {
         return nullptr;
     }
@@ -42,7 +34,8 @@ Game::Game(const AppOptions& options, std::unique_ptr<Window> window)
       tree_(std::make_unique<SceneTree>(window_->canvas().logicalSize())) {
     shell_ = std::make_unique<ShellHost>(
         *tree_, *services_,
-        ShellSettings{assetsFolder(options) / "music" / "theme.wav", options.headless});
+        ShellSettings{Assets::givenOrBesideExecutable(options.assetsDir) / "music" / "theme.wav",
+                      options.headless});
     loop_ = std::make_unique<FrameLoop>(
         *window_, *tree_,
         FrameLoop::Settings{options.headless, options.frames,

@@ -24,13 +24,6 @@ namespace {
 // Arcade levels take the preset of ten times their number.
 constexpr std::int64_t ARCADE_COUNT_FACTOR = 10;
 
-std::filesystem::path chosenAssets(const std::string& own, const std::string& global) {
-    if (!own.empty()) {
-        return own;
-    }
-    return global.empty() ? Assets::besideExecutable() : std::filesystem::path(global);
-}
-
 } // namespace
 
 GenCommand::GenCommand(CLI::App& parser, const AppOptions& options)
@@ -53,7 +46,8 @@ GenCommand::GenCommand(CLI::App& parser, const AppOptions& options)
 }
 
 int GenCommand::run(std::ostream& out) const {
-    const std::filesystem::path assets = chosenAssets(assetsDir_, options_.assetsDir);
+    const std::filesystem::path assets =
+        Assets::givenOrBesideExecutable(assetsDir_.empty() ? options_.assetsDir : assetsDir_);
     Database database(assets);
     const DifficultyFiles files(database, assets / "data");
     const FixedDifficulty difficulty(difficulty_);

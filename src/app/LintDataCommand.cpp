@@ -40,11 +40,9 @@ LintDataCommand::LintDataCommand(CLI::App& parser, const AppOptions& options)
 }
 
 int LintDataCommand::run(std::ostream& out, std::ostream& faultsOut) const {
-    std::filesystem::path assets = assetsDir_.empty() ? options_.assetsDir : assetsDir_;
-    if (assets.empty()) {
-        assets = Assets::besideExecutable();
-    }
-    const std::filesystem::path folder = assets / "data";
+    const std::filesystem::path folder =
+        Assets::givenOrBesideExecutable(assetsDir_.empty() ? options_.assetsDir : assetsDir_) /
+        "data";
     std::vector<std::string> faults;
     const Json presets = readDataFile(folder / DifficultyFiles::PRESETS_FILE, faults);
     const Json map = readDataFile(folder / DifficultyFiles::MAP_FILE, faults);

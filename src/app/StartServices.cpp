@@ -14,10 +14,7 @@ std::filesystem::path difficultyDataFolder(const AppOptions& options) {
     if (build::IS_DEBUG_BUILD && options.assetsDir.empty()) {
         return {};
     }
-    const std::filesystem::path assets = options.assetsDir.empty()
-                                             ? Assets::besideExecutable()
-                                             : std::filesystem::path(options.assetsDir);
-    return assets / "data";
+    return Assets::givenOrBesideExecutable(options.assetsDir) / "data";
 }
 
 } // namespace

@@ -18,6 +18,10 @@ std::filesystem::path Assets::besideExecutable() {
     return folder / "assets";
 }
 
+std::filesystem::path Assets::givenOrBesideExecutable(const std::string& given) {
+    return given.empty() ? besideExecutable() : std::filesystem::path(given);
+}
+
 bool Assets::exists(std::string_view relative) const {
     return FileStore::exists(pathOf(relative));
 }

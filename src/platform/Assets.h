@@ -17,6 +17,8 @@ public:
     // assets/ beside the running executable (beside the working folder when the platform cannot
     // tell where the executable is).
     static std::filesystem::path besideExecutable();
+    // The folder given (with --assets), or assets/ beside the executable when none is given.
+    static std::filesystem::path givenOrBesideExecutable(const std::string& given);
 
     const std::filesystem::path& root() const { return root_; }
     std::filesystem::path pathOf(std::string_view relative) const { return root_ / relative; }
