@@ -46,7 +46,8 @@ public:
     // The keys of a table that some roll can give: every non-zero key, except a first key of
     // weight 1 when another non-zero key follows it.
     std::vector<std::string> rollableKeys(const Json& table) const;
-    // Erases, in the caller's dictionary, every key whose value is 0, an empty text or nothing.
+    // Erases, in the caller's dictionary, every key whose value is 0, false, an empty text or
+    // nothing.
     Json& filterNullValues(Json& obj) const;
     // The elements of arr equal to mat by value (5 matches 5.0), in order.
     Json filterMatch(const Json& arr, const Json& mat) const;

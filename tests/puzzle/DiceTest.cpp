@@ -92,7 +92,7 @@ TEST(Dice, RngCoversItsBounds) {
 TEST(Dice, TableAndListHelpers) {
     test::PuzzleEngine engine;
     Functions& functions = engine.functions;
-    Json table = {{"1", 0}, {"2", 40}, {"3", 60}, {"4", ""}, {"5", nullptr}};
+    Json table = {{"1", 0}, {"2", 40}, {"3", 60}, {"4", ""}, {"5", nullptr}, {"6", false}};
     EXPECT_EQ(functions.getMax(table), 100);
     Json& same = functions.filterNullValues(table);
     EXPECT_EQ(&same, &table);
