@@ -1,12 +1,13 @@
 #include "app/LintDataCommand.h"
 
 #include "platform/Assets.h"
+#include "platform/FileStore.h"
 #include "puzzle/DifficultyFiles.h"
 #include "puzzle/DifficultyLint.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace numbleap {
@@ -15,15 +16,13 @@ namespace {
 
 // The parsed file, or nothing with a fault when it is missing or not JSON.
 Json readDataFile(const std::filesystem::path& path, std::vector<std::string>& faults) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const std::optional<std::string> text = FileStore::readWhole(path);
+    if (!text) {
         faults.push_back(path.filename().string() + ": cannot be read from " +
                          path.parent_path().string());
         return nullptr;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    Json parsed = Json::parse(text.str(), nullptr, false);
+    Json parsed = Json::parse(*text, nullptr, false);
     if (parsed.is_discarded()) {
         faults.push_back(path.filename().string() + ": is not valid JSON");
         return nullptr;
