@@ -31,10 +31,13 @@ float difficultyPanelHeight() {
     return count * CHOICE_SIZE.y + (count - 1) * CHOICE_GAP + 2 * CHOICE_GAP + STEP_BACK_SIZE.y;
 }
 
+float picturesHeight() {
+    return rowsOfThreeHeight(CreateProfileScreen::pictures.size(), {TILE_SIDE, TILE_SIDE},
+                             TILE_GAP);
+}
+
 float lowerPartHeight() {
-    const float pictures =
-        rowsOfThreeHeight(CreateProfileScreen::pictures.size(), {TILE_SIDE, TILE_SIDE}, TILE_GAP);
-    return std::max(pictures, difficultyPanelHeight());
+    return std::max(picturesHeight(), difficultyPanelHeight());
 }
 
 bool usedByAnyProfile(const Json& profiles, std::string_view imageName) {
@@ -86,10 +89,12 @@ void CreateProfileScreen::buildPicturePanel(Node& panel) {
     const Json& profiles = services().profileStore.getProfiles();
     const std::vector<Vec2> corners =
         rowsOfThree(pictures.size(), {TILE_SIDE, TILE_SIDE}, TILE_GAP, WIDTH);
+    // The grid is shorter than the difficulty list beside it: it keeps to the middle.
+    const float top = (panel.size().y - picturesHeight()) / 2;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const std::string name(pictures[i]);
         auto& tile = panel.emplace<ProfilePic>(name, !usedByAnyProfile(profiles, name), TILE_SIDE);
-        tile.setPosition(corners[i]);
+        tile.setPosition(corners[i] + Vec2{0, top});
         tile.select.connect(*this, [this](const std::string& picked) { selectAvatar(picked); });
     }
 }

@@ -23,7 +23,7 @@ window="$(timeout 30 xdotool search --sync --onlyvisible --name "^Numbleap$" | h
 sleep 1.5
 
 # The 540-pixel window halves the logical units. On a first start the picture grid lies at
-# 523..1487 and the leopard is the first tile of its third row; after the slide the difficulty
+# 624..1588 and the leopard is the first tile of its third row; after the slide the difficulty
 # "moderate" is the third choice, centred at 540, 1030.
 press() {
     xdotool mousemove --window "$window" "$1" "$2"
