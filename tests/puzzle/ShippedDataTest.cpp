@@ -63,7 +63,6 @@ TEST_F(ShippedData, EveryPresetGivesSoundLevels) {
 }
 
 TEST_F(ShippedData, CurveRisesFromGentleToHard) {
-    test::PuzzleEngine engine;
     const auto presetAt = [&](const char* difficulty, std::int64_t level) -> const Json& {
         return presets[findPresetId(map[difficulty], level).value_or("")];
     };
