@@ -20,6 +20,13 @@ void SDLCALL onSongEnded() {
     songEnded = true;
 }
 
+// SDL_mixer calls the hook for a halt too, before the halt returns; a halt asked for is not the
+// song ending.
+void haltSong() {
+    Mix_HaltMusic();
+    songEnded = false;
+}
+
 bool openAudio() {
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
            Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
@@ -71,7 +78,7 @@ bool Music::load(const std::filesystem::path& file) {
         console::printLine("Music: cannot read \"" + file.string() + "\": " + Mix_GetError());
         return false;
     }
-    Mix_HaltMusic();
+    haltSong();
     if (song_ != nullptr) {
         Mix_FreeMusic(song_);
     }
@@ -83,7 +90,7 @@ void Music::play(bool loop) {
     if (song_ == nullptr) {
         return;
     }
-    songEnded = false;
+    haltSong();
     Mix_PlayMusic(song_, loop ? -1 : 0);
     Mix_VolumeMusic(mixerVolume(volumeDb_));
     if (pitch_ < MIN_AUDIBLE_PITCH) {
@@ -93,9 +100,7 @@ void Music::play(bool loop) {
 
 void Music::stop() {
     if (opened_) {
-        Mix_HaltMusic();
-        // A stop asked for is not the song ending.
-        songEnded = false;
+        haltSong();
     }
 }
 

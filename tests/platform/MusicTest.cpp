@@ -70,6 +70,15 @@ TEST(MusicTest, AnEndedSongIsAnnouncedOnTheGamesThreadButAStopIsNot) {
     music.play(true);
     music.stop();
     EXPECT_FALSE(endsSoon(music, ends, 30));
+
+    // Nor is the halt of a song replaced while it plays, by another or by itself.
+    writeSilence(folder / "long.wav", 2);
+    music.play(true);
+    ASSERT_TRUE(music.load(folder / "long.wav"));
+    EXPECT_FALSE(endsSoon(music, ends, 10));
+    music.play(false);
+    music.play(false);
+    EXPECT_FALSE(endsSoon(music, ends, 10));
 }
 
 TEST(MusicTest, SilentPitchPausesTheSongAndANormalOneResumesIt) {
