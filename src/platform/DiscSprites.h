@@ -11,8 +11,8 @@ class Texture;
 
 // White anti-aliased discs and rings, drawn once per size and kept, so that circles, line caps
 // and the corners of rounded panels are one tinted copy each instead of dozens of triangles.
-// Radii are in output pixels, held to halves of a pixel; a sprite is a square of size() pixels
-// with the disc's centre in its middle.
+// Radii are in output pixels, held to halves of a pixel; a sprite is a square of
+// sizeFor(radius) pixels with the disc's centre in its middle.
 class DiscSprites {
 public:
     static constexpr float MAX_RADIUS = 256;
