@@ -1,5 +1,6 @@
 #include "Avatars.h"
 #include "Gems.h"
+#include "ImageFile.h"
 #include "support/TempDir.h"
 
 #include <SDL.h>
@@ -45,6 +46,20 @@ TEST(Icons, AMissingEmojiFontIsReportedNotPainted) {
     const test::TempDir assets;
     EXPECT_FALSE(writeAvatars(assets.path(), assets / "no-such-font.ttf"));
     EXPECT_FALSE(std::filesystem::exists(assets / "profiles/badger.jpg"));
+}
+
+TEST(ImageFile, BareFileNamesAreWrittenToTheWorkingFolder) {
+    const test::TempDir folder;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const Canvas canvas(4, 4, Color::hex(0x336699));
+    const bool jpg = saveJpg(canvas, "picture.jpg");
+    const bool png = savePng(canvas, "picture.png");
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(jpg);
+    EXPECT_TRUE(png);
+    EXPECT_TRUE(load(folder / "picture.jpg"));
+    EXPECT_TRUE(load(folder / "picture.png"));
 }
 
 TEST(Icons, GemsStandOnATransparentGround) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -104,6 +105,16 @@ TEST(WavFile, WritesA16BitStereoPcmFile) {
     EXPECT_EQ(sample(4), 16384);
     // Out-of-range samples are clipped, not wrapped round.
     EXPECT_EQ(sample(5), 32767);
+}
+
+TEST(WavFile, ABareFileNameIsWrittenToTheWorkingFolder) {
+    const test::TempDir folder;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const bool written = writeWav(LoopBuffer(3), "theme.wav");
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(std::filesystem::file_size(folder / "theme.wav"), 44u + 3 * 4);
 }
 
 } // namespace

@@ -52,6 +52,10 @@ SurfacePointer toSurface(const Canvas& canvas, bool opaque) {
 }
 
 bool prepareFolder(const std::filesystem::path& path) {
+    // A bare file name goes to the working folder, which is there already.
+    if (path.parent_path().empty()) {
+        return true;
+    }
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     if (error) {

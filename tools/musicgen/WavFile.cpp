@@ -54,11 +54,15 @@ bool writeWav(const LoopBuffer& loop, const std::filesystem::path& path) {
         putNumber(bytes, toPcm(loop.right(frame)), 2);
     }
 
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
+    // A missing folder is made; a bare file name goes to the working folder.
+    if (!path.parent_path().empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(path.parent_path(), ignored);
+    }
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (error || !file) {
+    file.close();
+    if (!file) {
         std::cerr << "cannot write " << path << '\n';
         return false;
     }
