@@ -106,8 +106,7 @@ void paintDesert(Canvas& canvas) {
         {{0, Color::hex(0xd9643f)}, {0.35f, Color::hex(0xf2935a)}, {0.58f, Color::hex(0xffd39a)}});
     paintSun(canvas, {560, 760}, 150, Color::hex(0xfff2c8), Color::hex(0xffe0a0, 0.5f));
     Random random(111);
-    // Flat-topped buttes on the horizon.
-    // Flat tops, steep walls, and a gentle skirt of fallen rock at the foot.
+    // Buttes on the horizon: flat tops, steep walls, and a gentle skirt of fallen rock at the foot.
     const auto mesa = [](float x, float centre, float halfTop, float top) {
         const float d = std::max(0.0f, std::fabs(x - centre) - halfTop);
         return std::min(top + d * 7, top + 90 + d * 0.8f);
