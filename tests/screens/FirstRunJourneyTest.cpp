@@ -60,8 +60,7 @@ protected:
         }
         return titles;
     }
-    // Every text shown on the page lies inside its label: a wrapped one has the height of its
-    // lines, another the width of its text.
+    // Every text shown on the page lies inside its label, as wide and as tall as its lines.
     void expectTextsFit(const std::string& where) {
         tree().layout();
         for (Label* label : findAll<Label>(shell())) {
