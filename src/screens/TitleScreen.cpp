@@ -63,10 +63,8 @@ void TitleScreen::enterTree() {
     // Turning the cheat off builds the whole shell anew.
     services().global.Global_rebuildShell.connect(*this,
                                                   [this] { context().requestShellRebuild(); });
-    showView();
-}
-
-void TitleScreen::process(double /*dt*/) {
+    services().history.History_routeChanged.connect(
+        *this, [this](const Route& /*prevRoute*/, const Route& /*nextRoute*/) { showView(); });
     showView();
 }
 

@@ -25,7 +25,6 @@ public:
 
 protected:
     void enterTree() override;
-    void process(double dt) override;
     void layoutChildren() override;
 
 private:
