@@ -76,7 +76,9 @@ double Functions::streakBonus(std::int64_t streak) const {
 
 std::int64_t Functions::calculateGemsAward(const Json& eq, std::int64_t streak) const {
     const double difficulty = static_cast<double>(getEquationDifficulty(eq));
-    return static_cast<std::int64_t>(std::floor(difficulty + streakBonus(streak)));
+    // Through wholeOf, which holds reals past 64 bits at the limit: a saturated difficulty is
+    // 2^63 as a real, and a plain cast of that is undefined.
+    return wholeOf(Json(std::floor(difficulty + streakBonus(streak))));
 }
 
 bool Functions::shouldExtendStreak(const Json& eq, double time) const {

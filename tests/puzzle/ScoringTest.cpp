@@ -59,6 +59,8 @@ TEST(Scoring, GemsAwardAddsTheStreakBonus) {
     // Where the bonus sits between two whole numbers, a difficulty of 10 shows its fraction.
     EXPECT_EQ(engine.functions.calculateGemsAward(chosen, 5), 10);  // 10.7637
     EXPECT_EQ(engine.functions.calculateGemsAward(chosen, 19), 16); // 16.8798
+    // A saturated difficulty stays the largest award instead of wrapping round to a negative one.
+    EXPECT_EQ(engine.functions.calculateGemsAward({1e30, 1e30, -1e30, 1e30}, 20), INT64_MAX);
 }
 
 TEST(Scoring, StreakTargetFollowsTheDifficulty) {
