@@ -1,6 +1,7 @@
 #include "progression/ProfileStore.h"
 
 #include "base/Console.h"
+#include "base/Saturating.h"
 #include "core/Database.h"
 #include "core/Global.h"
 #include "core/StorageFunctions.h"
@@ -177,7 +178,7 @@ void ProfileStore::completeTutorial() {
 
 void ProfileStore::updateGems(std::int64_t val) {
     const std::int64_t prevGems = getGemsOwned();
-    const std::int64_t nextGems = prevGems + val;
+    const std::int64_t nextGems = saturatingAdd(prevGems, val);
     getCurrentProfile()["gems"] = nextGems;
     save();
     Profile_gemsChanged.emit(prevGems, nextGems);

@@ -1,11 +1,11 @@
 #include "base/Console.h"
+#include "base/Saturating.h"
 #include "puzzle/DifficultySource.h"
 #include "puzzle/EquationTokens.h"
 #include "puzzle/Functions.h"
 #include "puzzle/GlobalMath.h"
 
 #include <cmath>
-#include <limits>
 
 namespace numbleap {
 
@@ -46,10 +46,6 @@ std::int64_t Functions::getEquationDifficulty(const Json& eq) const {
         return 0;
     }
     // Saturating sums: a damaged save with enormous numbers gives a large award, not overflow.
-    const auto add = [](std::int64_t a, std::int64_t b) {
-        std::int64_t sum = 0;
-        return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<std::int64_t>::max() : sum;
-    };
     std::int64_t total = 0;
     for (const Json& element : eq) {
         const std::string text = valueText(element);
@@ -57,16 +53,13 @@ std::int64_t Functions::getEquationDifficulty(const Json& eq) const {
             return total;
         }
         if (isNumberToken(text)) {
-            total = add(total, getNumberDifficulty(wholeValue(text)));
+            total = saturatingAdd(total, getNumberDifficulty(wholeValue(text)));
         } else if (const auto op = operatorDifficultyMap().find(text);
                    op != operatorDifficultyMap().end()) {
-            total = add(total, op->get<std::int64_t>());
+            total = saturatingAdd(total, op->get<std::int64_t>());
         }
     }
-    std::int64_t scaled = 0;
-    const auto half = static_cast<std::int64_t>(eq.size() / 2);
-    return __builtin_mul_overflow(total, half, &scaled) ? std::numeric_limits<std::int64_t>::max()
-                                                        : scaled;
+    return saturatingMultiply(total, static_cast<std::int64_t>(eq.size() / 2));
 }
 
 double Functions::streakBonus(std::int64_t streak) const {

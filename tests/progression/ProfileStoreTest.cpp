@@ -135,6 +135,11 @@ TEST_F(ProfileStoreTest, GemsChangePublishesAfterTheFileHoldsTheNewCount) {
     EXPECT_EQ(gemEvents[0], (Json{400, 50, 50}));
     EXPECT_EQ(gemEvents[1], (Json{1000, 300, 300}));
     EXPECT_EQ(profiles.getInventory()["compass"], 2);
+
+    // Counts of a damaged save stay at the limit rather than overflowing.
+    profiles.getCurrentProfile()["gems"] = 9e18;
+    profiles.updateGems(9'000'000'000'000'000'000);
+    EXPECT_EQ(profiles.getGemsOwned(), INT64_MAX);
 }
 
 TEST_F(ProfileStoreTest, ASavedIndexOutsideTheListFallsBackToTheFirstProfile) {
