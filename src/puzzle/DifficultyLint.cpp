@@ -1,5 +1,6 @@
 #include "puzzle/DifficultyLint.h"
 
+#include "base/Saturating.h"
 #include "puzzle/DifficultyLookup.h"
 
 #include <algorithm>
@@ -72,10 +73,7 @@ public:
                 continue;
             }
             // Held at the limit, so that absurd weights give a line rather than an overflow.
-            const std::int64_t whole = wholeOf(weight);
-            total = whole > std::numeric_limits<std::int64_t>::max() - total
-                        ? std::numeric_limits<std::int64_t>::max()
-                        : total + whole;
+            total = saturatingAdd(total, wholeOf(weight));
         }
         for (const std::string& key : range.keys) {
             if (!table.contains(key)) {
