@@ -186,7 +186,7 @@ void ProfileStore::updateGems(std::int64_t val) {
 
 void ProfileStore::purchase(std::string_view item, std::int64_t quantity, std::int64_t totalCost) {
     Json& count = getInventory()[std::string(item)];
-    count = wholeOf(count) + quantity;
+    count = saturatingAdd(wholeOf(count), quantity);
     updateGems(-totalCost);
 }
 

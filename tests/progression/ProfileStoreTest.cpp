@@ -140,6 +140,9 @@ TEST_F(ProfileStoreTest, GemsChangePublishesAfterTheFileHoldsTheNewCount) {
     profiles.getCurrentProfile()["gems"] = 9e18;
     profiles.updateGems(9'000'000'000'000'000'000);
     EXPECT_EQ(profiles.getGemsOwned(), INT64_MAX);
+    profiles.getInventory()["compass"] = 9e18;
+    profiles.purchase("compass", 9'000'000'000'000'000'000, 0);
+    EXPECT_EQ(profiles.getInventory()["compass"], INT64_MAX);
 }
 
 TEST_F(ProfileStoreTest, ASavedIndexOutsideTheListFallsBackToTheFirstProfile) {
