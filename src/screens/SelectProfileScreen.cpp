@@ -10,6 +10,7 @@
 #include "ui/Label.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace numbleap {
 
@@ -25,30 +26,30 @@ constexpr float CARDS_TOP = HeadingPanel::BOTTOM + 50;
 
 SelectProfileScreen::SelectProfileScreen(ScreenContext& context) : Screen(context) {
     Services& all = services();
-    profiles_ = all.profileStore.getProfiles();
-    currentIndex_ = all.global.getCurrentProfile();
+    const Json& profiles = all.profileStore.getProfiles();
+    const std::int64_t current = all.global.getCurrentProfile();
 
     emplace<HeadingPanel>("Profiles", "Who is playing?");
 
-    cards_ = &emplace<Scroller>();
-    std::size_t shown = 0;
-    for (std::size_t i = 0; i < profiles_.size(); ++i) {
-        shown += static_cast<std::int64_t>(i) == currentIndex_ ? 0 : 1;
-    }
-    const std::vector<Vec2> corners =
-        rowsOfThree(shown, {ProfileInfo::WIDTH, ProfileInfo::HEIGHT}, CARD_GAP, WIDTH);
-    std::size_t slot = 0;
-    for (std::size_t i = 0; i < profiles_.size(); ++i) {
-        const auto index = static_cast<std::int64_t>(i);
-        if (index == currentIndex_) {
-            continue;
+    // A card for every profile but the one playing.
+    std::vector<std::int64_t> others;
+    for (std::size_t i = 0; i < profiles.size(); ++i) {
+        if (static_cast<std::int64_t>(i) != current) {
+            others.push_back(static_cast<std::int64_t>(i));
         }
-        auto& card = cards_->content().emplace<ProfileInfo>(index, profiles_[i]);
-        card.setPosition(corners[slot++]);
+    }
+    cards_ = &emplace<Scroller>();
+    const std::vector<Vec2> corners =
+        rowsOfThree(others.size(), {ProfileInfo::WIDTH, ProfileInfo::HEIGHT}, CARD_GAP, WIDTH);
+    for (std::size_t slot = 0; slot < others.size(); ++slot) {
+        const std::int64_t index = others[slot];
+        auto& card = cards_->content().emplace<ProfileInfo>(
+            index, profiles[static_cast<std::size_t>(index)]);
+        card.setPosition(corners[slot]);
         card.select.connect(*this, [this](std::int64_t idx) { _on_ProfileInfo_select(idx); });
         cards_->scrollEvent.connect(card, [&card](bool scrolling) { card.setDisabled(scrolling); });
     }
-    if (shown == 0) {
+    if (others.empty()) {
         noOthers_ = &emplace<Label>("No other profiles yet.\nAdd one with New Profile!",
                                     menu_style::SUBHEADING, menu_style::TEXT_SOFT);
         noOthers_->setWrapping(true);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/JsonValues.h"
 #include "screens/Screen.h"
 
 #include <cstdint>
@@ -27,9 +26,6 @@ protected:
 private:
     void _on_ProfileInfo_select(std::int64_t idx);
 
-    // Copies taken at setup: the cards show the list as it was when the screen was built.
-    Json profiles_;
-    std::int64_t currentIndex_ = 0;
     Scroller* cards_ = nullptr;
     Label* noOthers_ = nullptr;
     Button* newProfileButton_ = nullptr;
