@@ -20,6 +20,8 @@ Json Functions::generateNumbers(std::int64_t wheelCount, Json& wheelNums) {
                            std::to_string(MAX_WHEEL_COUNT));
         wheelCount = MAX_WHEEL_COUNT;
     }
+    // A negative count, as a damaged preset may roll, places nothing and cannot overflow below.
+    wheelCount = std::max<std::int64_t>(wheelCount, 0);
     std::int64_t maxDuplicates = std::max<std::int64_t>(1, wheelCount / 3);
     filterNullValues(wheelNums);
     const auto keyCount = static_cast<std::int64_t>(wheelNums.is_object() ? wheelNums.size() : 0);

@@ -105,5 +105,14 @@ TEST(Wheel, OversizedWheelIsCappedWithOneLine) {
     EXPECT_EQ(capture.lines().size(), 1u);
 }
 
+TEST(Wheel, ANegativeWheelCountGivesAnEmptyWheel) {
+    for (const std::int64_t wheelCount : {std::int64_t{-1}, -INT64_MAX}) {
+        test::PuzzleEngine engine;
+        Json table = {{"7", 50}, {"8", 50}, {"0", 0}};
+        EXPECT_EQ(engine.functions.generateNumbers(wheelCount, table), Json::array()) << wheelCount;
+        EXPECT_FALSE(table.contains("0"));
+    }
+}
+
 } // namespace
 } // namespace numbleap
