@@ -45,15 +45,7 @@ DifficultyChoice::DifficultyChoice(const Offer& offer, Vec2 size) : difficulty_(
 }
 
 void DifficultyChoice::draw(Painter& painter) {
-    BoxStyle style = menu_style::glass();
-    if (state() != ControlState::Normal) {
-        style.fill = menu_style::GLASS_LIGHT;
-    }
-    if (state() == ControlState::Pressed) {
-        style.borderWidth = 4;
-        style.border = menu_style::GLASS_BORDER;
-    }
-    style.draw(painter, {0, 0, size().x, size().y});
+    menu_style::glassCard(state()).draw(painter, {0, 0, size().x, size().y});
     // A coloured edge on the left ties the choices to the game's orange accent.
     constexpr float BAR_WIDTH = 12;
     BoxStyle{ACCENT_BAR, BAR_WIDTH / 2}.draw(painter, {16, 24, BAR_WIDTH, size().y - 48});

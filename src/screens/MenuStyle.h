@@ -3,6 +3,7 @@
 #include "platform/Color.h"
 #include "platform/Fonts.h"
 #include "ui/BoxStyle.h"
+#include "ui/Pressable.h"
 
 namespace numbleap::menu_style {
 
@@ -18,6 +19,20 @@ inline const FontStyle SUBHEADING{"medium", 50};
 
 inline constexpr BoxStyle glass() {
     return {GLASS, CORNER_RADIUS, 0, TRANSPARENT, WHITE};
+}
+
+// A card the player presses (a difficulty, a profile): lighter glass under the pointer, and a
+// light edge while it is held.
+inline constexpr BoxStyle glassCard(ControlState state) {
+    BoxStyle style = glass();
+    if (state == ControlState::Hover || state == ControlState::Pressed) {
+        style.fill = GLASS_LIGHT;
+    }
+    if (state == ControlState::Pressed) {
+        style.borderWidth = 4;
+        style.border = GLASS_BORDER;
+    }
+    return style;
 }
 
 // The top of every screen's heading, clear of the phone's status bar.

@@ -53,15 +53,7 @@ std::string ProfileInfo::progressText(const Json& profile) {
 }
 
 void ProfileInfo::draw(Painter& painter) {
-    BoxStyle style = menu_style::glass();
-    if (state() == ControlState::Hover) {
-        style.fill = menu_style::GLASS_LIGHT;
-    } else if (state() == ControlState::Pressed) {
-        style.fill = menu_style::GLASS_LIGHT;
-        style.borderWidth = 4;
-        style.border = menu_style::GLASS_BORDER;
-    }
-    style.draw(painter, {0, 0, size().x, size().y});
+    menu_style::glassCard(state()).draw(painter, {0, 0, size().x, size().y});
 }
 
 } // namespace numbleap
