@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "ScreenProbe.h"
 #include "progression/ProfileStore.h"
 #include "progression/WorldStore.h"
 #include "screens/BackgroundLayers.h"
@@ -20,25 +21,7 @@
 namespace numbleap {
 namespace {
 
-// Nodes of type T at or below root, in drawing order.
-template <typename T> std::vector<T*> findAll(Node& root) {
-    std::vector<T*> found;
-    if (auto* typed = dynamic_cast<T*>(&root)) {
-        found.push_back(typed);
-    }
-    for (const auto& child : root.children()) {
-        for (T* inner : findAll<T>(*child)) {
-            found.push_back(inner);
-        }
-    }
-    return found;
-}
-
-void tapCentreOf(SceneTree& tree, const Node& node) {
-    const Vec2 centre = node.globalRect().centre();
-    tree.dispatch(InputEvent::pointer(InputEvent::Kind::PointerPress, centre));
-    tree.dispatch(InputEvent::pointer(InputEvent::Kind::PointerRelease, centre));
-}
+using test::findAll;
 
 class ShellTest : public test::GameFixture {
 protected:
@@ -265,7 +248,7 @@ TEST_F(ShellTest, ToastsShowOneAtATimeAndCloseByThemselves) {
     shot("toast-error");
 
     // A press closes it early; then nothing holds the queue back.
-    tapCentreOf(tree(), second);
+    test::tap(tree(), second);
     seconds(Toast::CLOSE_SECONDS + 0.05);
     EXPECT_TRUE(toasts().empty());
     EXPECT_TRUE(services().global.showToast);
