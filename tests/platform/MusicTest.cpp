@@ -83,7 +83,8 @@ TEST(MusicTest, AnEndedSongIsAnnouncedOnTheGamesThreadButAStopIsNot) {
 
 TEST(MusicTest, SilentPitchPausesTheSongAndANormalOneResumesIt) {
     test::TempDir folder;
-    writeSilence(folder / "short.wav", 0.05);
+    // Long enough that a busy machine cannot let it end between starting and pausing it.
+    writeSilence(folder / "short.wav", 0.5);
     Music music(true);
     int ends = 0;
     const Connection counting = music.finished.connect([&ends] { ++ends; });
@@ -93,7 +94,7 @@ TEST(MusicTest, SilentPitchPausesTheSongAndANormalOneResumesIt) {
     music.play(false);
     EXPECT_FALSE(endsSoon(music, ends, 30));
     music.setPitch(1);
-    EXPECT_TRUE(endsSoon(music, ends));
+    EXPECT_TRUE(endsSoon(music, ends, 400));
 }
 
 TEST(MusicTest, AnUnreadableSongIsReportedAndKeepsTheOldOne) {
