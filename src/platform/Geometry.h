@@ -49,4 +49,22 @@ struct Rect {
     friend bool operator==(const Rect& a, const Rect& b) = default;
 };
 
+// The largest part of an image of the given size that has the area's aspect, centred: what an
+// image shows when it covers the area without being distorted. The whole image for an empty area.
+inline Rect centredCrop(Vec2 imageSize, const Rect& area) {
+    Rect source{0, 0, imageSize.x, imageSize.y};
+    if (area.empty() || imageSize.x <= 0 || imageSize.y <= 0) {
+        return source;
+    }
+    const float aspect = area.w / area.h;
+    if (imageSize.x / imageSize.y > aspect) {
+        source.w = imageSize.y * aspect;
+        source.x = (imageSize.x - source.w) / 2;
+    } else {
+        source.h = imageSize.x / aspect;
+        source.y = (imageSize.y - source.h) / 2;
+    }
+    return source;
+}
+
 } // namespace numbleap

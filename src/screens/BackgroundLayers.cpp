@@ -19,18 +19,9 @@ void drawCovering(Painter& painter, const Texture* texture, const Rect& area, Co
     if (!texture || texture->pixelWidth() <= 0 || texture->pixelHeight() <= 0 || area.h <= 0) {
         return;
     }
-    const auto width = static_cast<float>(texture->pixelWidth());
-    const auto height = static_cast<float>(texture->pixelHeight());
-    const float aspect = area.w / area.h;
-    Rect source{0, 0, width, height};
-    if (width / height > aspect) {
-        source.w = height * aspect;
-        source.x = (width - source.w) / 2;
-    } else {
-        source.h = width / aspect;
-        source.y = (height - source.h) / 2;
-    }
-    painter.drawTextureRegion(*texture, source, area, tint);
+    const Vec2 imageSize{static_cast<float>(texture->pixelWidth()),
+                         static_cast<float>(texture->pixelHeight())};
+    painter.drawTextureRegion(*texture, centredCrop(imageSize, area), area, tint);
 }
 
 } // namespace

@@ -34,17 +34,7 @@ void TextureView::draw(Painter& painter) {
         painter.drawTexture(*texture_, area);
         return;
     }
-    // The largest part of the image with the view's aspect, centred.
-    const float viewAspect = area.w / area.h;
-    Rect source{0, 0, width, height};
-    if (width / height > viewAspect) {
-        source.w = height * viewAspect;
-        source.x = (width - source.w) / 2;
-    } else {
-        source.h = width / viewAspect;
-        source.y = (height - source.h) / 2;
-    }
-    painter.drawTextureRegion(*texture_, source, area);
+    painter.drawTextureRegion(*texture_, centredCrop({width, height}, area), area);
 }
 
 } // namespace numbleap
