@@ -20,7 +20,8 @@ Global::Global(History& history, Database& database, RandomSource& random,
         *this, [this](const std::filesystem::path& path) { handleDamagedFile(path); });
 }
 
-void Global::start() {
+void Global::start(CheatTarget* cheatTarget) {
+    cheatTarget_ = cheatTarget;
     isDebugBuild = build::IS_DEBUG_BUILD;
     if (seed_) {
         random_.seed(*seed_);

@@ -29,7 +29,9 @@ public:
     Global(History& history, Database& database, RandomSource& random,
            std::optional<std::uint64_t> seed, AdsPlugin* adsPlugin);
 
-    void start();
+    // Seeds the random source and loads the savegame. cheatTarget: the profile side of the
+    // developer cheat, which lives in a layer above (nullptr: the cheat changes only the flag).
+    void start(CheatTarget* cheatTarget = nullptr);
 
     Json fileState = Json{{"cheated", false}, {"currentProfile", 0}, {"musicVolume", 3}};
     bool loaded = false;
@@ -85,9 +87,6 @@ public:
     // Clears "cheated", deletes the savegame file and asks for the shell to be built anew. What
     // unlockCheats gave stays.
     void uncheat();
-    // The profile side of the cheat; set up by Services.
-    CheatTarget* cheatTarget = nullptr;
-
     void handleRouteChanged(const Route& prevRoute, const Route& nextRoute);
     // The app calls these for the platform's notifications.
     void handleScreenResized();
@@ -111,6 +110,7 @@ private:
     RandomSource& random_;
     std::optional<std::uint64_t> seed_;
     AdsPlugin* adsPlugin_;
+    CheatTarget* cheatTarget_ = nullptr;
 };
 
 } // namespace numbleap

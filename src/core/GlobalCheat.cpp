@@ -21,10 +21,10 @@ void Global::devMode() {
 }
 
 void Global::unlockCheats() {
-    if (cheatTarget == nullptr) {
+    if (cheatTarget_ == nullptr) {
         console::printLine("the developer cheat has no profile to change");
     } else {
-        cheatTarget->unlockProfileCheats();
+        cheatTarget_->unlockProfileCheats();
     }
     // Reaches the savegame with its next save, not now.
     fileState["cheated"] = true;

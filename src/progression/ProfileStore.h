@@ -2,6 +2,7 @@
 
 #include "base/Signal.h"
 #include "core/JsonValues.h"
+#include "progression/JourneyProgress.h"
 #include "puzzle/DifficultySource.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ class WorldStore;
 // The profiles of everyone who plays on this device, kept whole in profiles.json. Which one is
 // current is the profile index held by Global. The puzzle engine reads the current difficulty
 // through it.
-class ProfileStore : public DifficultySource {
+class ProfileStore : public DifficultySource, public JourneyProgress {
 public:
     ProfileStore(Database& database, const StorageFunctions& functions, Global& global,
                  const Data& data, const WorldStore& worlds);
@@ -44,7 +45,7 @@ public:
     std::int64_t getGemsOwned() const;
     bool canAfford(std::int64_t price) const;
     Json& getInventory();
-    std::int64_t getLevelUnlocked() const;
+    std::int64_t getLevelUnlocked() const override;
     std::int64_t getModeLevelCompleted(std::string_view mode) const;
     std::int64_t getModeLevelUnlocked(std::string_view mode) const;
     bool isModeUnlocked(std::string_view mode) const;

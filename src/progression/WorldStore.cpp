@@ -4,15 +4,15 @@
 #include "core/History.h"
 #include "platform/RandomSource.h"
 #include "progression/Data.h"
-#include "progression/ProfileStore.h"
+#include "progression/JourneyProgress.h"
 
 namespace numbleap {
 
-WorldStore::WorldStore(const Data& data, const History& history, const ProfileStore& profiles,
-                       RandomSource& random)
-    : data_(data), history_(history), profiles_(profiles), random_(random) {}
+WorldStore::WorldStore(const Data& data, const History& history, RandomSource& random)
+    : data_(data), history_(history), random_(random) {}
 
-void WorldStore::start() {
+void WorldStore::start(const JourneyProgress& progress) {
+    progress_ = &progress;
     for (const Json& row : data_.worlds) {
         auto world = std::make_unique<NormalWorld>(*this, row);
         worldsOrdered.push_back(world->name);
@@ -116,7 +116,11 @@ std::optional<std::string> WorldStore::getNextWorld() const {
 
 bool WorldStore::isWorldUnlocked(std::string_view worldName) const {
     const std::optional<std::int64_t> first = getWorldLevelOffset(worldName);
-    return first && *first <= profiles_.getLevelUnlocked();
+    if (progress_ == nullptr) {
+        console::printLine("isWorldUnlocked: the worlds have not been started");
+        return false;
+    }
+    return first && *first <= progress_->getLevelUnlocked();
 }
 
 } // namespace numbleap

@@ -13,20 +13,21 @@ namespace numbleap {
 
 class Data;
 class History;
-class ProfileStore;
+class JourneyProgress;
 class RandomSource;
 
 // The twelve journey worlds and one pseudo-world per arcade mode; tells which world the
 // current route is about, so every part of the game asks for the mode being played one way.
 class WorldStore {
 public:
-    WorldStore(const Data& data, const History& history, const ProfileStore& profiles,
-               RandomSource& random);
+    WorldStore(const Data& data, const History& history, RandomSource& random);
     WorldStore(const WorldStore&) = delete;
     WorldStore& operator=(const WorldStore&) = delete;
 
-    // Builds the worlds; the mode worlds draw the journey world whose look they borrow.
-    void start();
+    // Builds the worlds; the mode worlds draw the journey world whose look they borrow. The
+    // profiles, built after the worlds because they ask for the mode being played, tell which
+    // worlds are open.
+    void start(const JourneyProgress& progress);
 
     // The journey worlds under their names in journey order, then the mode worlds under the
     // mode names.
@@ -51,7 +52,7 @@ private:
 
     const Data& data_;
     const History& history_;
-    const ProfileStore& profiles_;
+    const JourneyProgress* progress_ = nullptr;
     RandomSource& random_;
 };
 

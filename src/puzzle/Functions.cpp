@@ -1,5 +1,7 @@
 #include "puzzle/Functions.h"
 
+#include "base/Console.h"
+#include "puzzle/DifficultySource.h"
 #include "puzzle/EquationTokens.h"
 
 #include <cmath>
@@ -8,7 +10,22 @@ namespace numbleap {
 
 Functions::Functions(RandomSource& random, const DifficultyDataSource& difficultyData,
                      const DifficultySource& difficultySource)
-    : random_(random), difficultyData_(difficultyData), difficultySource_(difficultySource) {}
+    : random_(random), difficultyData_(difficultyData), difficultySource_(&difficultySource) {}
+
+Functions::Functions(RandomSource& random, const DifficultyDataSource& difficultyData)
+    : random_(random), difficultyData_(difficultyData) {}
+
+void Functions::start(const DifficultySource& difficultySource) {
+    difficultySource_ = &difficultySource;
+}
+
+std::string Functions::currentDifficulty() const {
+    if (difficultySource_ == nullptr) {
+        console::printLine("the difficulty was asked for before the profiles were handed over");
+        return "";
+    }
+    return difficultySource_->currentDifficulty();
+}
 
 bool Functions::isBasicallyEqual(double num1, double num2) const {
     return std::fabs(num1 - num2) <= 0.01;

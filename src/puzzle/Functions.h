@@ -19,8 +19,15 @@ class RandomSource;
 // engine's dice, difficulty lookup, wheel generation, equation text helpers and scoring.
 class Functions : public StorageFunctions, public FormatFunctions {
 public:
+    // For the tools and tests, whose difficulty source exists first.
     Functions(RandomSource& random, const DifficultyDataSource& difficultyData,
               const DifficultySource& difficultySource);
+
+    // In the game the current player's difficulty comes from the profiles, which are built after
+    // the shared functions because they use them; they are handed over in start(), before any
+    // level is built.
+    Functions(RandomSource& random, const DifficultyDataSource& difficultyData);
+    void start(const DifficultySource& difficultySource);
 
     // Equation texts.
     // True when the two values differ by at most 0.01.
@@ -88,9 +95,12 @@ public:
     bool shouldExtendStreak(const Json& eq, double time) const;
 
 private:
+    // The difficulty name of the player; "" with one console line before start().
+    std::string currentDifficulty() const;
+
     RandomSource& random_;
     const DifficultyDataSource& difficultyData_;
-    const DifficultySource& difficultySource_;
+    const DifficultySource* difficultySource_ = nullptr;
 };
 
 } // namespace numbleap

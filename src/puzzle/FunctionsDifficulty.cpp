@@ -1,13 +1,12 @@
 #include "base/Console.h"
 #include "puzzle/DifficultyDataSource.h"
 #include "puzzle/DifficultyLookup.h"
-#include "puzzle/DifficultySource.h"
 #include "puzzle/Functions.h"
 
 namespace numbleap {
 
 Json Functions::getDifficulty(std::int64_t count) const {
-    const std::string difficulty = difficultySource_.currentDifficulty();
+    const std::string difficulty = currentDifficulty();
     const Json map = difficultyData_.readDifficultyMap();
     const auto levelTable = map.is_object() ? map.find(difficulty) : map.end();
     if (levelTable == map.end()) {

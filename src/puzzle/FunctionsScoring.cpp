@@ -1,6 +1,5 @@
 #include "base/Console.h"
 #include "base/Saturating.h"
-#include "puzzle/DifficultySource.h"
 #include "puzzle/EquationTokens.h"
 #include "puzzle/Functions.h"
 #include "puzzle/GlobalMath.h"
@@ -75,7 +74,7 @@ std::int64_t Functions::calculateGemsAward(const Json& eq, std::int64_t streak) 
 }
 
 bool Functions::shouldExtendStreak(const Json& eq, double time) const {
-    const std::string difficulty = difficultySource_.currentDifficulty();
+    const std::string difficulty = currentDifficulty();
     double multiplier = 1.0;
     if (const auto found = difficultyMultipliers().find(difficulty);
         found != difficultyMultipliers().end()) {

@@ -18,12 +18,9 @@ std::filesystem::path difficultyFolder(const ServicesOptions& options) {
 Services::Services(const ServicesOptions& options)
     : database(options.dataDirectory),
       global(history, database, random, options.seed, options.adsPlugin),
-      difficultyFiles(database, difficultyFolder(options)),
-      functions(random, difficultyFiles, profileStore), eg(functions, globalMath),
-      lg(eg, functions), worldStore(data, history, profileStore, random),
-      profileStore(database, functions, global, data, worldStore), profileCheats_(profileStore) {
-    global.cheatTarget = &profileCheats_;
-}
+      difficultyFiles(database, difficultyFolder(options)), functions(random, difficultyFiles),
+      eg(functions, globalMath), lg(eg, functions), worldStore(data, history, random),
+      profileStore(database, functions, global, data, worldStore) {}
 
 void Services::start() {
     if (started_) {
@@ -33,9 +30,10 @@ void Services::start() {
     // History, Database, Session, Data and the puzzle services are ready once built. Global
     // seeds the random source and loads the savegame, whose profile index the profiles read;
     // the mode worlds then draw their looks from the seeded source.
-    global.start();
+    global.start(&profileCheats_);
+    functions.start(profileStore);
     profileStore.start();
-    worldStore.start();
+    worldStore.start(profileStore);
 }
 
 } // namespace numbleap

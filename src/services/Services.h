@@ -33,11 +33,13 @@ struct ServicesOptions {
     std::filesystem::path difficultyDataFolder = {};
 };
 
-// Owns one of each of the game's services. All of them are built first, each with references
-// to the services it needs (members are built in the order they are declared; a reference to
-// one declared later is only used once start() runs); start() then starts them once, in the
-// order that their starts read each other. The game builds one; tests build their own with a
-// temporary folder.
+// Owns one of each of the game's services. The members are declared, and so built, in the order
+// of their needs: a service's constructor takes references only to members declared above it.
+// Where two services need each other, the one declared first takes its later partner in its
+// start(), through a narrow interface of the partner's (the shared functions take the profiles
+// as their DifficultySource, the worlds take them as JourneyProgress, Global takes the profile
+// cheats as its CheatTarget). start() then starts every service once, in the order that their
+// starts read each other. The game builds one; tests build their own with a temporary folder.
 class Services {
 public:
     explicit Services(const ServicesOptions& options);
@@ -61,7 +63,7 @@ public:
     ProfileStore profileStore;
 
 private:
-    ProfileCheats profileCheats_;
+    ProfileCheats profileCheats_{profileStore};
     bool started_ = false;
 };
 

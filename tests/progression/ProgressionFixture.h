@@ -20,7 +20,7 @@ protected:
     void startAll() {
         global.start();
         profiles.start();
-        worlds.start();
+        worlds.start(profiles);
     }
 
     TempDir dir;
@@ -30,7 +30,7 @@ protected:
     StorageFunctions storage;
     Global global{history, database, random, 7, nullptr};
     Data data;
-    WorldStore worlds{data, history, profiles, random};
+    WorldStore worlds{data, history, random};
     ProfileStore profiles{database, storage, global, data, worlds};
 };
 

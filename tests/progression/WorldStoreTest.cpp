@@ -68,8 +68,8 @@ TEST_F(WorldStoreTest, CurrentWorldFollowsTheRoute) {
 TEST_F(WorldStoreTest, ModeWorldsBorrowTheLookOfAJourneyWorldOtherThanWinter) {
     for (std::uint64_t seed = 0; seed < 40; ++seed) {
         RandomSource seeded{seed};
-        WorldStore store{data, history, profiles, seeded};
-        store.start();
+        WorldStore store{data, history, seeded};
+        store.start(profiles);
         for (const char* mode : {"countdown", "gauntlet", "suddenDeath"}) {
             const WorldBase* world = store.getWorld(mode);
             ASSERT_NE(world, nullptr);
