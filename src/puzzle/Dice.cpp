@@ -1,6 +1,7 @@
+#include "puzzle/Dice.h"
+
 #include "base/Console.h"
 #include "platform/RandomSource.h"
-#include "puzzle/Functions.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ std::int64_t weightOf(const Json& value) {
 
 } // namespace
 
-std::int64_t Functions::rng(std::int64_t minN, std::int64_t maxN) {
+std::int64_t Dice::rng(std::int64_t minN, std::int64_t maxN) {
     if (minN >= maxN) {
         return maxN;
     }
@@ -28,7 +29,7 @@ std::int64_t Functions::rng(std::int64_t minN, std::int64_t maxN) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(minN) + offset);
 }
 
-Json Functions::rollDie(const Json& table) {
+Json Dice::rollDie(const Json& table) {
     const std::int64_t total = getMax(table);
     if (total <= 0) {
         console::printLine("rollDie: no key of the table " + table.dump() +
@@ -56,7 +57,7 @@ Json Functions::rollDie(const Json& table) {
     return *result;
 }
 
-std::int64_t Functions::getMax(const Json& obj) const {
+std::int64_t Dice::getMax(const Json& obj) {
     std::int64_t total = 0;
     if (obj.is_object()) {
         for (const Json& value : obj) {
@@ -66,7 +67,7 @@ std::int64_t Functions::getMax(const Json& obj) const {
     return total;
 }
 
-std::vector<std::string> Functions::rollableKeys(const Json& table) const {
+std::vector<std::string> Dice::rollableKeys(const Json& table) {
     std::vector<std::string> keys;
     if (!table.is_object()) {
         return keys;
@@ -88,41 +89,6 @@ std::vector<std::string> Functions::rollableKeys(const Json& table) const {
         keys.erase(keys.begin());
     }
     return keys;
-}
-
-Json& Functions::filterNullValues(Json& obj) const {
-    if (!obj.is_object()) {
-        return obj;
-    }
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : obj.items()) {
-        const bool isFalse = value.is_null() || (value.is_number() && value.get<double>() == 0.0) ||
-                             (value.is_string() && value.get_ref<const std::string&>().empty()) ||
-                             (value.is_boolean() && !value.get<bool>());
-        if (isFalse) {
-            keys.push_back(key);
-        }
-    }
-    for (const std::string& key : keys) {
-        obj.erase(key);
-    }
-    return obj;
-}
-
-Json Functions::filterMatch(const Json& arr, const Json& mat) const {
-    Json matches = Json::array();
-    if (arr.is_array()) {
-        for (const Json& element : arr) {
-            if (sameValue(element, mat)) {
-                matches.push_back(element);
-            }
-        }
-    }
-    return matches;
-}
-
-bool Functions::stringNumberSort(std::string_view a, std::string_view b) const {
-    return wholeValue(a) < wholeValue(b);
 }
 
 } // namespace numbleap

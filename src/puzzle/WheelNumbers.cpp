@@ -1,5 +1,8 @@
+#include "puzzle/WheelNumbers.h"
+
 #include "base/Console.h"
-#include "puzzle/Functions.h"
+#include "puzzle/Dice.h"
+#include "puzzle/ValueFilters.h"
 
 #include <algorithm>
 
@@ -13,7 +16,7 @@ bool isNonZeroNumberKey(const std::string& key) {
 
 } // namespace
 
-Json Functions::generateNumbers(std::int64_t wheelCount, Json& wheelNums) {
+Json WheelNumbers::generateNumbers(std::int64_t wheelCount, Json& wheelNums) {
     if (wheelCount > MAX_WHEEL_COUNT) {
         console::printLine("generateNumbers: a wheel of " + std::to_string(wheelCount) +
                            " numbers is too many; making one of " +
@@ -29,7 +32,7 @@ Json Functions::generateNumbers(std::int64_t wheelCount, Json& wheelNums) {
 
     Json wheel = Json::array();
     for (std::int64_t placed = 0; placed < wheelCount; ++placed) {
-        const std::vector<std::string> rollable = rollableKeys(wheelNums);
+        const std::vector<std::string> rollable = Dice::rollableKeys(wheelNums);
         if (std::none_of(rollable.begin(), rollable.end(), isNonZeroNumberKey)) {
             console::printLine("generateNumbers: only 0 is left to roll from " + wheelNums.dump() +
                                "; the wheel keeps " + std::to_string(placed) + " of " +
@@ -39,7 +42,7 @@ Json Functions::generateNumbers(std::int64_t wheelCount, Json& wheelNums) {
         // 0 never stands on a wheel: roll again until a number comes up.
         std::int64_t number = 0;
         while (number == 0) {
-            const Json roll = rollDie(wheelNums);
+            const Json roll = dice_.rollDie(wheelNums);
             number = roll.is_number_integer() ? roll.get<std::int64_t>() : 0;
         }
         const auto copies = static_cast<std::int64_t>(filterMatch(wheel, number).size());

@@ -1,25 +1,27 @@
+#include "puzzle/Scoring.h"
+
 #include "base/Console.h"
 #include "base/Saturating.h"
 #include "puzzle/EquationTokens.h"
-#include "puzzle/Functions.h"
 #include "puzzle/GlobalMath.h"
 
 #include <cmath>
+#include <string>
 
 namespace numbleap {
 
-const Json& Functions::difficultyMultipliers() {
+const Json& Scoring::difficultyMultipliers() {
     static const Json table = {
         {"beginner", 4}, {"easy", 2}, {"moderate", 1}, {"hard", 0.5}, {"insane", 0.25}};
     return table;
 }
 
-const Json& Functions::operatorDifficultyMap() {
+const Json& Scoring::operatorDifficultyMap() {
     static const Json table = {{"+", 1}, {"-", 4}, {"*", 10}, {"/", 12}};
     return table;
 }
 
-std::int64_t Functions::getNumberDifficulty(std::int64_t num) const {
+std::int64_t Scoring::getNumberDifficulty(std::int64_t num) {
     std::int64_t difficulty = 5;
     if (num >= -2 && num <= 2) {
         difficulty -= 2;
@@ -40,7 +42,7 @@ std::int64_t Functions::getNumberDifficulty(std::int64_t num) const {
     return std::max<std::int64_t>(4, difficulty);
 }
 
-std::int64_t Functions::getEquationDifficulty(const Json& eq) const {
+std::int64_t Scoring::getEquationDifficulty(const Json& eq) {
     if (!eq.is_array()) {
         return 0;
     }
@@ -61,26 +63,25 @@ std::int64_t Functions::getEquationDifficulty(const Json& eq) const {
     return saturatingMultiply(total, static_cast<std::int64_t>(eq.size() / 2));
 }
 
-double Functions::streakBonus(std::int64_t streak) const {
+double Scoring::streakBonus(std::int64_t streak) {
     const double past = static_cast<double>(streak) - 20.0;
     return 8.0 * past / std::sqrt(50.0 + past * past) + 8.0;
 }
 
-std::int64_t Functions::calculateGemsAward(const Json& eq, std::int64_t streak) const {
+std::int64_t Scoring::calculateGemsAward(const Json& eq, std::int64_t streak) {
     const double difficulty = static_cast<double>(getEquationDifficulty(eq));
     // Through wholeOf, which holds reals past 64 bits at the limit: a saturated difficulty is
     // 2^63 as a real, and a plain cast of that is undefined.
     return wholeOf(Json(std::floor(difficulty + streakBonus(streak))));
 }
 
-bool Functions::shouldExtendStreak(const Json& eq, double time) const {
-    const std::string difficulty = currentDifficulty();
+bool Scoring::shouldExtendStreak(const Json& eq, double time, std::string_view difficulty) {
     double multiplier = 1.0;
     if (const auto found = difficultyMultipliers().find(difficulty);
         found != difficultyMultipliers().end()) {
         multiplier = found->get<double>();
     } else {
-        console::printLine("shouldExtendStreak: unknown difficulty \"" + difficulty +
+        console::printLine("shouldExtendStreak: unknown difficulty \"" + std::string(difficulty) +
                            "\"; timing the streak as \"moderate\"");
     }
     const double target = static_cast<double>(getEquationDifficulty(eq)) * 2.0 * multiplier;

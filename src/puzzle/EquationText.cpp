@@ -1,0 +1,40 @@
+#include "puzzle/EquationText.h"
+
+#include "puzzle/EquationTokens.h"
+
+#include <cmath>
+
+namespace numbleap {
+
+bool isBasicallyEqual(double num1, double num2) {
+    return std::fabs(num1 - num2) <= 0.01;
+}
+
+std::vector<std::string> splitCharacters(std::string_view text) {
+    std::vector<std::string> characters;
+    characters.reserve(text.size());
+    for (const char c : text) {
+        characters.emplace_back(1, c);
+    }
+    return characters;
+}
+
+std::string getLastNum(std::string_view eq) {
+    std::string run;
+    for (std::size_t i = 0; i < eq.size(); ++i) {
+        if (isDigit(eq[i])) {
+            run += eq[i];
+        } else if (i + 1 == eq.size()) {
+            return run;
+        } else {
+            run.clear();
+        }
+    }
+    return run;
+}
+
+std::int64_t getEquationLength(std::int64_t operandCount) {
+    return operandCount * 2 - 1;
+}
+
+} // namespace numbleap
