@@ -13,8 +13,8 @@ namespace numbleap {
 Global::Global(History& history, Database& database, RandomSource& random,
                std::optional<std::uint64_t> seed, AdsPlugin* adsPlugin)
     : adAppId(build::AD_APP_ID), adInterstitialId(build::AD_INTERSTITIAL_ID),
-      adBannerId(build::AD_BANNER_ID), history_(history), database_(database), random_(random),
-      seed_(seed), adsPlugin_(adsPlugin) {
+      adBannerId(build::AD_BANNER_ID), adverts_(adsPlugin, Global_startAdTimer), history_(history),
+      database_(database), random_(random), seed_(seed), adsPlugin_(adsPlugin) {
     // Connected before anything is read, so that a damaged savegame found at start is reported.
     database_.damagedFileSetAside.connect(
         *this, [this](const std::filesystem::path& path) { handleDamagedFile(path); });
@@ -83,45 +83,8 @@ void Global::resetCurrentStreak() {
     currentStreak = 0;
 }
 
-void Global::queueToast(Json data) {
-    if (canShowToast()) {
-        showToast = false;
-        Global_showToast.emit(data);
-    } else {
-        toasts.push_back(std::move(data));
-    }
-}
-
-void Global::unqueueToast() {
-    showToast = true;
-    showWaitingToast();
-}
-
-void Global::showWaitingToast() {
-    if (canShowToast() && !toasts.empty()) {
-        Json next = std::move(toasts.front());
-        toasts.pop_front();
-        queueToast(std::move(next));
-    }
-}
-
-void Global::queueInterstitialAd() {
-    showAd = true;
-}
-
-void Global::showInterstitialAd() {
-    if (!showAd) {
-        return;
-    }
-    showAd = false;
-    _on_interstitial_closed();
-    if (adsPlugin_ != nullptr) {
-        adsPlugin_->showInterstitial();
-    }
-}
-
 void Global::_on_interstitial_closed() {
-    Global_startAdTimer.emit();
+    adverts_.advertClosed();
 }
 
 void Global::_on_interstitial_loaded() {

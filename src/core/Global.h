@@ -3,13 +3,16 @@
 #include "base/Signal.h"
 #include "base/Subscriber.h"
 #include "core/AdsPlugin.h"
+#include "core/AdvertPacing.h"
 #include "core/JsonValues.h"
+#include "core/ToastQueue.h"
 
 #include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace numbleap {
 
@@ -38,9 +41,6 @@ public:
     bool isDebugBuild = false;
     int currentStreak = 0;
     int devModeClicks = 0;
-    bool showAd = false;
-    bool showToast = true;
-    std::deque<Json> toasts;
     const std::string adAppId;
     const std::string adInterstitialId;
     const std::string adBannerId;
@@ -65,15 +65,15 @@ public:
 
     // Shows the toast request now, or queues it behind the one on screen. While nothing listens
     // to Global_showToast (at start, before the shell exists) requests wait in the queue.
-    void queueToast(Json data);
+    void queueToast(Json data) { toastQueue_.queueToast(std::move(data)); }
     // Called by a toast that has finished; lets the next queued request through.
-    void unqueueToast();
+    void unqueueToast() { toastQueue_.unqueueToast(); }
     // The shell calls this once it listens, to show what was queued before it existed.
-    void showWaitingToast();
+    void showWaitingToast() { toastQueue_.showWaitingToast(); }
 
     // The shell's advert timer fired: one advert waits for the next time a level is left.
-    void queueInterstitialAd();
-    void showInterstitialAd();
+    void queueInterstitialAd() { adverts_.queueInterstitialAd(); }
+    void showInterstitialAd() { adverts_.showInterstitialAd(); }
     void _on_interstitial_closed() override;
     void _on_interstitial_loaded() override;
     void _on_interstitial_not_loaded() override;
@@ -102,7 +102,17 @@ public:
     Signal<> Global_rebuildShell;
 
 private:
-    bool canShowToast() const { return showToast && Global_showToast.size() > 0; }
+    // Built after the signals they publish.
+    ToastQueue toastQueue_{Global_showToast};
+    AdvertPacing adverts_;
+
+public:
+    // The toast queue's and the advert pacing's state, under the names the game reads.
+    bool& showToast = toastQueue_.showToast;
+    std::deque<Json>& toasts = toastQueue_.toasts;
+    bool& showAd = adverts_.showAd;
+
+private:
     void handleDamagedFile(const std::filesystem::path& path);
 
     History& history_;
