@@ -1,15 +1,27 @@
 # Shared compile settings and the helpers that declare the game's layers, tests and benchmarks.
-add_library(numbleap_options INTERFACE)
-target_compile_options(numbleap_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow
-                                                  -Wnon-virtual-dtor -Wconversion -Wno-sign-conversion)
+
+# The warnings of every target of the project, the build-time tools included.
+add_library(numbleap_warnings INTERFACE)
+target_compile_options(numbleap_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow
+                                                   -Wnon-virtual-dtor -Wconversion -Wno-sign-conversion)
 # GCC 12 reports string concatenation as overlapping memcpy at -O3 (a known false positive).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
    AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(numbleap_options INTERFACE -Wno-restrict)
+    target_compile_options(numbleap_warnings INTERFACE -Wno-restrict)
 endif()
 if(NUMBLEAP_WERROR)
-    target_compile_options(numbleap_options INTERFACE -Werror)
+    target_compile_options(numbleap_warnings INTERFACE -Werror)
 endif()
+
+# The build-time tools' settings: the warnings, optimised and without sanitizers in every preset,
+# as they run during the build and paint or synthesise millions of samples.
+add_library(numbleap_tool_options INTERFACE)
+target_compile_options(numbleap_tool_options INTERFACE -O2)
+target_link_libraries(numbleap_tool_options INTERFACE numbleap_warnings)
+
+# The game's settings: the warnings, and the sanitizers and developer features of the preset.
+add_library(numbleap_options INTERFACE)
+target_link_libraries(numbleap_options INTERFACE numbleap_warnings)
 if(NUMBLEAP_SANITIZE)
     target_compile_options(numbleap_options INTERFACE -fsanitize=address,undefined
                                                       -fno-omit-frame-pointer -fno-sanitize-recover=all)
