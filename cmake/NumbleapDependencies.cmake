@@ -9,3 +9,20 @@ find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(Threads REQUIRED)
+
+# The fonts come from the font packages, wherever the system keeps its fonts. Each path is a cache
+# entry, so another copy can be named on the command line; the build copies it into the game's
+# assets under the name the game opens. NUMBLEAP_FONTS lists the entries.
+list(TRANSFORM CMAKE_SYSTEM_PREFIX_PATH APPEND "/share/fonts" OUTPUT_VARIABLE numbleap_font_dirs)
+set(NUMBLEAP_FONTS)
+macro(numbleap_find_font var name package_folder)
+    find_file(${var} NAMES ${name} PATHS ${numbleap_font_dirs}
+              PATH_SUFFIXES "truetype/${package_folder}" "${package_folder}"
+              DOC "The font file ${name}" REQUIRED)
+    set(${var}_NAME ${name})
+    list(APPEND NUMBLEAP_FONTS ${var})
+endmacro()
+numbleap_find_font(NUMBLEAP_TEXT_BOLD_FONT Quicksand-Bold.ttf quicksand)
+numbleap_find_font(NUMBLEAP_TEXT_MEDIUM_FONT Quicksand-Medium.ttf quicksand)
+numbleap_find_font(NUMBLEAP_ICON_FONT fontawesome-webfont.ttf font-awesome)
+numbleap_find_font(NUMBLEAP_EMOJI_FONT NotoColorEmoji.ttf noto)

@@ -32,7 +32,8 @@ std::uint8_t alphaAt(const SDL_Surface& surface, int x, int y) {
 
 TEST(Icons, EveryProfilePictureIsASquareTile) {
     const test::TempDir assets;
-    ASSERT_TRUE(writeAvatars(assets.path(), "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"));
+    ASSERT_TRUE(writeAvatars(assets.path(),
+                             std::string(NUMBLEAP_TEST_ASSET_DIR) + "/fonts/NotoColorEmoji.ttf"));
     for (const std::string animal : {"badger", "butterfly", "clownfish", "elk", "heron", "ladybug",
                                      "leopard", "lizard", "squirrel"}) {
         const Surface picture = load(assets / ("profiles/" + animal + ".jpg"));
