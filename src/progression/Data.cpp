@@ -1,6 +1,10 @@
 #include "progression/Data.h"
 
+#include "GameNames.h"
 #include "progression/DataSkins.h"
+
+#include <array>
+#include <cstddef>
 
 namespace numbleap {
 
@@ -28,31 +32,37 @@ Json makeFonts() {
     return fonts;
 }
 
-Json world(const char* name, const char* overlay, const Json& font, int numLevels) {
-    return Json{{"name", name},
-                {"thumbnailOverlayColor", overlay},
-                {"font", font},
-                {"numLevels", numLevels}};
+Json world(const char* overlay, const Json& font, int numLevels) {
+    return Json{{"thumbnailOverlayColor", overlay}, {"font", font}, {"numLevels", numLevels}};
 }
 
+// The worlds' names come from assets/names.json (WORLD_NAMES), in the order of these rows.
 Json makeWorlds(const Json& colors) {
     const Json& white = colors["white"];
     const Json& darkGrey = colors["darkGrey"];
     const Json& black = colors["black"];
-    return Json::array({
-        world("grassland", "#a0c1ffbf", white, 10),
-        world("forest", "#a09de2ad", white, 20),
-        world("lagoon", "#a09dd8e2", darkGrey, 20),
-        world("mountain", "#a0ffefd1", white, 30),
-        world("river", "#a0a2aede", white, 30),
-        world("desert", "#a0dec9a2", white, 30),
-        world("winter", "#a0d4f7ff", colors["secondary"][1], 40),
-        world("rainforest", "#a0bfffda", white, 40),
-        world("valley", "#a0fffebf", black, 40),
-        world("castle", "#a0ffd4bf", white, 40),
-        world("summer", "#a0feffaa", black, 50),
-        world("ocean", "#a0afffff", darkGrey, 50),
+    const auto rows = std::to_array<Json>({
+        world("#a0c1ffbf", white, 10),
+        world("#a09de2ad", white, 20),
+        world("#a09dd8e2", darkGrey, 20),
+        world("#a0ffefd1", white, 30),
+        world("#a0a2aede", white, 30),
+        world("#a0dec9a2", white, 30),
+        world("#a0d4f7ff", colors["secondary"][1], 40),
+        world("#a0bfffda", white, 40),
+        world("#a0fffebf", black, 40),
+        world("#a0ffd4bf", white, 40),
+        world("#a0feffaa", black, 50),
+        world("#a0afffff", darkGrey, 50),
     });
+    static_assert(std::tuple_size_v<decltype(rows)> == WORLD_NAMES.size(),
+                  "one row per world of assets/names.json");
+    Json worlds = Json::array();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        worlds.push_back({{"name", WORLD_NAMES[i]}});
+        worlds.back().update(rows[i]);
+    }
+    return worlds;
 }
 
 Json makeBuyables() {

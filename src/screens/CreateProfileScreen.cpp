@@ -13,6 +13,7 @@
 #include "ui/Label.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace numbleap {
 

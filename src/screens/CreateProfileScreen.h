@@ -1,12 +1,11 @@
 #pragma once
 
+#include "GameNames.h"
 #include "core/JsonValues.h"
 #include "screens/Screen.h"
 #include "ui/Tween.h"
 
-#include <array>
 #include <string>
-#include <string_view>
 
 namespace numbleap {
 
@@ -18,9 +17,8 @@ class Label;
 // adding one, and offers no way out until it is done. Nothing is saved before the difficulty.
 class CreateProfileScreen : public Screen {
 public:
-    static constexpr std::array<std::string_view, 9> pictures{"badger",  "butterfly", "clownfish",
-                                                              "elk",     "heron",     "ladybug",
-                                                              "leopard", "lizard",    "squirrel"};
+    // The avatars on offer, in their order (assets/names.json).
+    static constexpr auto pictures = AVATAR_NAMES;
     static constexpr float SLIDE_DISTANCE = 1080;
     static constexpr double SLIDE_SECONDS = 0.15;
     static constexpr double FADE_SECONDS = 0.15;

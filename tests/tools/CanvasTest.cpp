@@ -1,11 +1,13 @@
 #include "Canvas.h"
 
+#include "GameNames.h"
 #include "Scenery.h"
 #include "Scenes.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace numbleap::artgen {
 namespace {
@@ -83,10 +85,7 @@ TEST(CanvasResample, AveragesAreas) {
 }
 
 TEST(Scenes, EveryBackgroundTheGameLoadsIsPaintedEdgeToEdge) {
-    const std::vector<std::string> worlds = {"grassland", "forest", "lagoon", "mountain",
-                                             "river",     "desert", "winter", "rainforest",
-                                             "valley",    "castle", "summer", "ocean"};
-    std::vector<std::string> names = worlds;
+    std::vector<std::string> names(WORLD_NAMES.begin(), WORLD_NAMES.end());
     names.push_back("home");
     names.push_back("pause-menu-sunset");
     for (const std::string& name : names) {

@@ -1,4 +1,5 @@
 #include "Avatars.h"
+#include "GameNames.h"
 #include "Gems.h"
 #include "ImageFile.h"
 #include "support/TempDir.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace numbleap::artgen {
 namespace {
@@ -30,12 +32,14 @@ std::uint8_t alphaAt(const SDL_Surface& surface, int x, int y) {
     return static_cast<const std::uint8_t*>(surface.pixels)[y * surface.pitch + x * 4 + 3];
 }
 
+const std::filesystem::path EMOJI_FONT =
+    std::filesystem::path(NUMBLEAP_TEST_ASSET_DIR) / "fonts/NotoColorEmoji.ttf";
+
 TEST(Icons, EveryProfilePictureIsASquareTile) {
     const test::TempDir assets;
-    ASSERT_TRUE(writeAvatars(assets.path(),
-                             std::string(NUMBLEAP_TEST_ASSET_DIR) + "/fonts/NotoColorEmoji.ttf"));
-    for (const std::string animal : {"badger", "butterfly", "clownfish", "elk", "heron", "ladybug",
-                                     "leopard", "lizard", "squirrel"}) {
+    const std::vector<std::string> animals(AVATAR_NAMES.begin(), AVATAR_NAMES.end());
+    ASSERT_TRUE(writeAvatars(assets.path(), EMOJI_FONT, animals));
+    for (const std::string& animal : animals) {
         const Surface picture = load(assets / ("profiles/" + animal + ".jpg"));
         ASSERT_TRUE(picture) << animal;
         EXPECT_EQ(picture->w, 512) << animal;
@@ -45,7 +49,13 @@ TEST(Icons, EveryProfilePictureIsASquareTile) {
 
 TEST(Icons, AMissingEmojiFontIsReportedNotPainted) {
     const test::TempDir assets;
-    EXPECT_FALSE(writeAvatars(assets.path(), assets / "no-such-font.ttf"));
+    EXPECT_FALSE(writeAvatars(assets.path(), assets / "no-such-font.ttf", {"badger"}));
+    EXPECT_FALSE(std::filesystem::exists(assets / "profiles/badger.jpg"));
+}
+
+TEST(Icons, AnAnimalWithoutARecipeFailsBeforeAnythingIsPainted) {
+    const test::TempDir assets;
+    EXPECT_FALSE(writeAvatars(assets.path(), EMOJI_FONT, {"badger", "unicorn"}));
     EXPECT_FALSE(std::filesystem::exists(assets / "profiles/badger.jpg"));
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace numbleap::artgen {
 namespace {
@@ -146,7 +147,18 @@ Canvas paintTile(const AvatarRecipe& recipe, Canvas animal, std::uint32_t seed) 
 
 } // namespace
 
-bool writeAvatars(const std::filesystem::path& assets, const std::filesystem::path& emojiFont) {
+bool writeAvatars(const std::filesystem::path& assets, const std::filesystem::path& emojiFont,
+                  const std::vector<std::string>& names) {
+    std::vector<std::size_t> recipes;
+    for (const std::string& name : names) {
+        const auto* recipe = std::find_if(std::begin(AVATARS), std::end(AVATARS),
+                                          [&](const AvatarRecipe& r) { return r.name == name; });
+        if (recipe == std::end(AVATARS)) {
+            std::cerr << "no profile picture is called " << name << '\n';
+            return false;
+        }
+        recipes.push_back(static_cast<std::size_t>(recipe - std::begin(AVATARS)));
+    }
     if (TTF_Init() != 0) {
         std::cerr << "cannot start SDL_ttf: " << TTF_GetError() << '\n';
         return false;
@@ -159,18 +171,20 @@ bool writeAvatars(const std::filesystem::path& assets, const std::filesystem::pa
             std::cerr << "cannot open " << emojiFont << ": " << TTF_GetError() << '\n';
             written = false;
         }
-        std::uint32_t seed = 1;
-        for (const AvatarRecipe& recipe : AVATARS) {
+        for (const std::size_t index : recipes) {
             if (!written) {
                 break;
             }
+            const AvatarRecipe& recipe = AVATARS[index];
             std::optional<Canvas> animal = renderGlyph(font.get(), recipe.glyph);
             if (!animal) {
                 std::cerr << "the emoji font has no picture for " << recipe.name << '\n';
                 written = false;
                 break;
             }
-            written = saveJpg(paintTile(recipe, std::move(*animal), seed++),
+            // Each picture keeps its own dots of light, whichever others are painted with it.
+            const auto seed = static_cast<std::uint32_t>(index + 1);
+            written = saveJpg(paintTile(recipe, std::move(*animal), seed),
                               assets / "profiles" / (std::string(recipe.name) + ".jpg"));
         }
     }

@@ -1,6 +1,7 @@
 // Draws the game's pictures into an assets folder. The build runs it once per picture group:
 //   artgen ASSET_DIR SCENE_NAME       bg/SCENE_NAME.jpg, and thumbnails/SCENE_NAME.jpg for a world
-//   artgen ASSET_DIR avatars FONT     profiles/<animal>.jpg from the colour emoji font FONT
+//   artgen ASSET_DIR avatars FONT ANIMAL...
+//                                     profiles/ANIMAL.jpg from the colour emoji font FONT
 //   artgen ASSET_DIR gems             ui/icons/gem-<colour>.png
 #include "Avatars.h"
 #include "Gems.h"
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,7 +40,7 @@ bool writeScene(const std::filesystem::path& assets, const SceneRecipe& recipe) 
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: artgen ASSET_DIR (SCENE_NAME | avatars EMOJI_FONT | gems)\n";
+        std::cerr << "usage: artgen ASSET_DIR (SCENE_NAME | avatars EMOJI_FONT ANIMAL... | gems)\n";
         return 2;
     }
     const std::filesystem::path assets = argv[1];
@@ -49,8 +51,9 @@ int main(int argc, char** argv) {
     if (what == "gems") {
         return writeGems(assets) ? 0 : 1;
     }
-    if (what == "avatars" && argc == 4) {
-        return writeAvatars(assets, argv[3]) ? 0 : 1;
+    if (what == "avatars" && argc >= 5) {
+        const std::vector<std::string> animals(argv + 4, argv + argc);
+        return writeAvatars(assets, argv[3], animals) ? 0 : 1;
     }
     std::cerr << "artgen: nothing is called " << what << '\n';
     return 2;
