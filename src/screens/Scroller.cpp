@@ -4,11 +4,11 @@ namespace numbleap {
 
 Scroller::Scroller() : detector_(&emplace<SwipeDetector>()) {
     detectorConnections_.push_back(detector_->scroll_start.connect([this] {
-        scroll_start_pos = scroll().y;
+        scrollStartPos_ = scroll().y;
         scrollEvent.emit(true);
     }));
     detectorConnections_.push_back(detector_->scroll.connect([this](float distance) {
-        setScroll({scroll().x, scroll_start_pos + distance});
+        setScroll({scroll().x, scrollStartPos_ + distance});
     }));
     detectorConnections_.push_back(
         detector_->scroll_end.connect([this] { scrollEvent.emit(false); }));

@@ -19,7 +19,7 @@ public:
     Signal<bool> scrollEvent;
 
 private:
-    float scroll_start_pos = 0;
+    float scrollStartPos_ = 0;
     SwipeDetector* detector_;
     // Held apart from the node's subscriptions, which end whenever the list leaves the tree.
     std::vector<Connection> detectorConnections_;

@@ -29,44 +29,44 @@ void SwipeDetector::handlePress(Vec2 position) {
         stopAnimation(*flick_);
         flick_.reset();
     }
-    position_history.clear();
-    is_threshold_reached = false;
-    swipe_start_position = along(position);
+    positionHistory_.clear();
+    isThresholdReached_ = false;
+    swipeStartPosition_ = along(position);
 }
 
 void SwipeDetector::process(double /*dt*/) {
-    if (!swipe_start_position) {
+    if (!swipeStartPosition_) {
         return;
     }
-    const float offset = -(along(tree()->pointerPosition()) - *swipe_start_position);
-    if (!is_threshold_reached) {
+    const float offset = -(along(tree()->pointerPosition()) - *swipeStartPosition_);
+    if (!isThresholdReached_) {
         if (std::abs(offset) < distanceThreshold) {
             return;
         }
-        is_threshold_reached = true;
+        isThresholdReached_ = true;
         scroll_start.emit();
     }
     scroll.emit(offset);
-    position_history.push_back(offset);
-    while (position_history.size() > maxHistory) {
-        position_history.pop_front();
+    positionHistory_.push_back(offset);
+    while (positionHistory_.size() > maxHistory) {
+        positionHistory_.pop_front();
     }
 }
 
 void SwipeDetector::handleRelease() {
-    is_threshold_reached = false;
-    swipe_start_position.reset();
-    if (position_history.empty()) {
+    isThresholdReached_ = false;
+    swipeStartPosition_.reset();
+    if (positionHistory_.empty()) {
         return;
     }
-    const float first = position_history.front();
+    const float first = positionHistory_.front();
     float sum = 0;
-    for (float sample : position_history) {
+    for (float sample : positionHistory_) {
         sum += sample - first;
     }
-    const float average = sum / static_cast<float>(position_history.size());
-    const float last = position_history.back();
-    position_history.clear();
+    const float average = sum / static_cast<float>(positionHistory_.size());
+    const float last = positionHistory_.back();
+    positionHistory_.clear();
     if (std::abs(average) < flickThreshold) {
         return;
     }

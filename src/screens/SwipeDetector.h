@@ -49,9 +49,9 @@ private:
     void handleRelease();
     float along(Vec2 point) const { return isVertical ? point.y : point.x; }
 
-    bool is_threshold_reached = false;
-    std::deque<float> position_history;
-    std::optional<float> swipe_start_position;
+    bool isThresholdReached_ = false;
+    std::deque<float> positionHistory_;
+    std::optional<float> swipeStartPosition_;
     std::optional<AnimationId> flick_;
 };
 
