@@ -1,3 +1,4 @@
+// History, the router: the stack of routes that the game navigates through.
 #pragma once
 
 #include "base/Signal.h"

@@ -1,3 +1,4 @@
+// Data, the game's fixed tables: skins, colours, text styles, worlds, items and modes.
 #pragma once
 
 #include "core/JsonValues.h"

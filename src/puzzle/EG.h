@@ -1,3 +1,4 @@
+// EG, the equation generator: builds one equation from a preset and the wheel of numbers.
 #pragma once
 
 #include "core/JsonValues.h"

@@ -1,3 +1,4 @@
+// GlobalMath, the evaluator: the value of an equation text and whether an answer is right.
 #pragma once
 
 #include "core/JsonValues.h"

@@ -1,3 +1,4 @@
+// LG, the level generator: builds all the equations of one level with the equation generator.
 #pragma once
 
 #include "core/JsonValues.h"

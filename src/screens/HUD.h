@@ -1,3 +1,4 @@
+// HUD, the heading bar: back button, title and menu button along the top of the screen.
 #pragma once
 
 #include "screens/Screen.h"

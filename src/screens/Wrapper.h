@@ -1,3 +1,4 @@
+// Wrapper, the game's shell: the root scene around every screen, with backgrounds and toasts.
 #pragma once
 
 #include "core/JsonValues.h"
