@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -288,13 +289,17 @@ TEST_F(ShellTest, AdvertQueuedWhenTheIntervalRunsOut) {
     EXPECT_TRUE(services().global.showAd);
 }
 
+// Rides on the shell that was there before a rebuild; a new shell lies at the same address as
+// often as not, so the marker is what tells them apart.
+class OldShellMarker : public Node {};
+
 TEST_F(ShellTest, RebuildBuildsTheShellAnewAndKeepsTheRoutes) {
     completeProfile();
     services().history.assign("/journey");
-    Wrapper* before = &shell();
+    shell().addChild(std::make_unique<OldShellMarker>());
     services().global.Global_rebuildShell.emit();
     frames(1);
-    EXPECT_NE(&shell(), before);
+    EXPECT_TRUE(findAll<OldShellMarker>(tree().root()).empty());
     EXPECT_EQ(findAll<Wrapper>(tree().root()).size(), 1u);
     EXPECT_EQ(services().history.size(), 2u);
     EXPECT_EQ(shell().backgrounds().imageName(), "grassland");
