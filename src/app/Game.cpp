@@ -30,12 +30,14 @@ std::unique_ptr<Game> Game::open(const AppOptions& options) {
 }
 
 Game::Game(const AppOptions& options, std::unique_ptr<Window> window)
-    : window_(std::move(window)), services_(startServices(options)),
+    : window_(std::move(window)),
+      audio_(std::make_unique<AudioDevice>(options.headless ? AudioDevice::DUMMY_DRIVER : "")),
+      services_(startServices(options)),
       tree_(std::make_unique<SceneTree>(window_->canvas().logicalSize())) {
     shell_ = std::make_unique<ShellHost>(
         *tree_, *services_,
         ShellSettings{Assets::givenOrBesideExecutable(options.assetsDir) / "music" / "theme.wav",
-                      options.headless});
+                      *audio_});
     loop_ = std::make_unique<FrameLoop>(
         *window_, *tree_,
         FrameLoop::Settings{options.headless, options.frames,
@@ -45,9 +47,12 @@ Game::Game(const AppOptions& options, std::unique_ptr<Window> window)
     loop_->backRequested.connect(*shell_, [&global] { global.handleBackRequest(); });
     services_->history.quitRequested.connect(*shell_, [this] { loop_->quit(); });
     tree_->resized().connect(*shell_, [&global](Vec2) { global.handleScreenResized(); });
-    // The per-frame checks of the services come here; the shell is rebuilt at this point, where
-    // no walk of the tree is under way.
-    loop_->frameChecks.connect(*shell_, [this](double) { shell_->applyPendingRebuild(); });
+    // The per-frame checks of the services come here, and the end of a song; the shell is rebuilt
+    // at this point, where no walk of the tree is under way.
+    loop_->frameChecks.connect(*shell_, [this](double) {
+        audio_->update();
+        shell_->applyPendingRebuild();
+    });
 }
 
 } // namespace numbleap

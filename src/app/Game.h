@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "app/FrameLoop.h"
+#include "platform/AudioDevice.h"
 #include "platform/Window.h"
 #include "screens/ShellHost.h"
 #include "services/Services.h"
@@ -11,9 +12,9 @@
 
 namespace numbleap {
 
-// The game itself: the window, the started services, the shell as the main scene and the frame
-// loop that drives them. Tests build one headless over a temporary data folder and play it
-// frame by frame, or through a script.
+// The game itself: the window and the audio device, the started services, the shell as the main
+// scene and the frame loop that drives them. Tests build one headless over a temporary data folder
+// and play it frame by frame, or through a script.
 class Game {
 public:
     // Null, with a console line, when there is no window or the script cannot be read.
@@ -34,6 +35,7 @@ private:
     Game(const AppOptions& options, std::unique_ptr<Window> window);
 
     std::unique_ptr<Window> window_;
+    std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<SceneTree> tree_;
     std::unique_ptr<ShellHost> shell_;

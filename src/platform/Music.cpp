@@ -5,72 +5,22 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <string>
 
 namespace numbleap {
 
-namespace {
-
-// SDL_mixer reports the end of a song on its audio thread; the frame loop picks it up.
-std::atomic<bool> songEnded{false};
-
-void SDLCALL onSongEnded() {
-    songEnded = true;
-}
-
-// SDL_mixer calls the hook for a halt too, before the halt returns; a halt asked for is not the
-// song ending.
-void haltSong() {
-    Mix_HaltMusic();
-    songEnded = false;
-}
-
-bool openAudio() {
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-           Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
-}
-
-} // namespace
-
-Music::Music(bool headless) {
-    if (headless) {
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    }
-    opened_ = openAudio();
-    if (!opened_ && !headless) {
-        console::printLine(std::string("Music: no audio device (") + SDL_GetError() +
-                           "), the song plays silently");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        opened_ = openAudio();
-    }
-    if (!opened_) {
-        console::printLine(std::string("Music: cannot start the audio: ") + Mix_GetError());
-        return;
-    }
-    Mix_Init(MIX_INIT_OGG);
-    Mix_HookMusicFinished(onSongEnded);
-}
+Music::Music(AudioDevice& device) : device_(device) {}
 
 Music::~Music() {
-    if (!opened_) {
-        return;
-    }
-    Mix_HookMusicFinished(nullptr);
-    Mix_HaltMusic();
+    device_.release(*this);
     if (song_ != nullptr) {
         Mix_FreeMusic(song_);
     }
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    songEnded = false;
 }
 
 bool Music::load(const std::filesystem::path& file) {
-    if (!opened_) {
+    if (!device_.isOpen()) {
         return false;
     }
     Mix_Music* song = Mix_LoadMUS(file.string().c_str());
@@ -78,7 +28,7 @@ bool Music::load(const std::filesystem::path& file) {
         console::printLine("Music: cannot read \"" + file.string() + "\": " + Mix_GetError());
         return false;
     }
-    haltSong();
+    device_.haltSong(*this);
     if (song_ != nullptr) {
         Mix_FreeMusic(song_);
     }
@@ -90,8 +40,7 @@ void Music::play(bool loop) {
     if (song_ == nullptr) {
         return;
     }
-    haltSong();
-    Mix_PlayMusic(song_, loop ? -1 : 0);
+    device_.playSong(*this, song_, loop);
     Mix_VolumeMusic(mixerVolume(volumeDb_));
     if (pitch_ < MIN_AUDIBLE_PITCH) {
         Mix_PauseMusic();
@@ -99,25 +48,23 @@ void Music::play(bool loop) {
 }
 
 void Music::stop() {
-    if (opened_) {
-        haltSong();
-    }
+    device_.haltSong(*this);
 }
 
 bool Music::isPlaying() const {
-    return opened_ && Mix_PlayingMusic() != 0;
+    return device_.ownsSong(*this) && Mix_PlayingMusic() != 0;
 }
 
 void Music::setVolumeDb(float decibels) {
     volumeDb_ = decibels;
-    if (opened_) {
+    if (device_.ownsSong(*this)) {
         Mix_VolumeMusic(mixerVolume(decibels));
     }
 }
 
 void Music::setPitch(float factor) {
     pitch_ = factor;
-    if (!opened_ || Mix_PlayingMusic() == 0) {
+    if (!isPlaying()) {
         return;
     }
     if (factor < MIN_AUDIBLE_PITCH) {
@@ -130,12 +77,6 @@ void Music::setPitch(float factor) {
 int Music::mixerVolume(float decibels) {
     const double amplitude = std::pow(10.0, decibels / 20.0);
     return std::clamp(static_cast<int>(std::lround(amplitude * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
-}
-
-void Music::update() {
-    if (songEnded.exchange(false)) {
-        finished.emit();
-    }
 }
 
 } // namespace numbleap

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Signal.h"
+#include "platform/AudioDevice.h"
 
 #include <filesystem>
 
@@ -8,17 +9,17 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace numbleap {
 
-// The theme song, played through SDL_mixer. Headless runs use SDL's dummy audio driver; a machine
-// without an audio device falls back to it too, so every call works and nothing is heard.
+// A song on the audio device's music stream. On a closed device every call works and nothing is
+// heard. Songs of several players take turns: playing one stops the song of the one before.
 //
 // The pitch factor is approximated: SDL_mixer cannot change the speed of music, so the song plays
 // at its own speed for any factor from MIN_AUDIBLE_PITCH up, and is paused below it (a song
 // slowed a hundredfold, as the silent setting asks, is in effect standing still).
-class Music {
+class Music final : private AudioDevice::SongOwner {
 public:
     static constexpr float MIN_AUDIBLE_PITCH = 0.1f;
 
-    explicit Music(bool headless);
+    explicit Music(AudioDevice& device);
     Music(const Music&) = delete;
     Music& operator=(const Music&) = delete;
     ~Music();
@@ -38,12 +39,13 @@ public:
     // SDL_mixer's music volume (0 to 128) for a volume in decibels: 0 dB is full volume.
     static int mixerVolume(float decibels);
 
-    // Call once a frame: emits finished on the game's thread after the song ended by itself.
-    void update();
+    // Emitted on the game's thread, from the device's update(), after the song ended by itself.
     Signal<> finished;
 
 private:
-    bool opened_ = false;
+    void songEnded() override { finished.emit(); }
+
+    AudioDevice& device_;
     Mix_Music* song_ = nullptr;
     float volumeDb_ = 0;
     float pitch_ = 1;

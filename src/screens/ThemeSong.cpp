@@ -2,8 +2,8 @@
 
 namespace numbleap {
 
-ThemeSong::ThemeSong(std::filesystem::path file, bool headless)
-    : file_(std::move(file)), music_(headless) {}
+ThemeSong::ThemeSong(std::filesystem::path file, AudioDevice& device)
+    : file_(std::move(file)), music_(device) {}
 
 void ThemeSong::start() {
     if (music_.load(file_)) {

@@ -15,7 +15,7 @@ public:
     static constexpr float QUIETEST_DB = -30;
     static constexpr float DB_PER_STEP = 6;
 
-    ThemeSong(std::filesystem::path file, bool headless);
+    ThemeSong(std::filesystem::path file, AudioDevice& device);
 
     // Loads the song and plays it from the start; the mixer plays it again from its start each
     // time it ends.

@@ -15,7 +15,7 @@ namespace numbleap {
 Wrapper::Wrapper(ScreenContext& context, ShellSettings settings)
     : context_(context), settings_(std::move(settings)), backgrounds_(&emplace<BackgroundLayers>()),
       pageArea_(&emplace<Node>()), hud_(&emplace<HUD>(context)),
-      song_(settings_.songFile, settings_.headless) {
+      song_(settings_.songFile, settings_.audio) {
     // A screen's parts that slide in and out stay out of sight beyond the game's column.
     pageArea_->setClipsChildren(true);
 }

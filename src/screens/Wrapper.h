@@ -20,8 +20,7 @@ class Route;
 // What the shell needs beyond the services.
 struct ShellSettings {
     std::filesystem::path songFile;
-    // Dummy audio: nothing is heard, every call still works.
-    bool headless = false;
+    AudioDevice& audio;
     // How long after the last advert the next one is queued.
     double advertIntervalSeconds = 180;
 };

@@ -3,24 +3,17 @@
 #include "base/Console.h"
 #include "support/TempDir.h"
 
+#include <SDL_mixer.h>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace numbleap {
 namespace {
-
-TEST(MusicTest, DecibelsMapToTheMixersVolume) {
-    const std::vector<std::pair<float, int>> cases{
-        {0, 128}, {6, 128}, {-6, 64}, {-12, 32}, {-30, 4}, {-80, 0},
-    };
-    for (const auto& [decibels, volume] : cases) {
-        EXPECT_EQ(Music::mixerVolume(decibels), volume) << decibels;
-    }
-}
 
 // A WAV file of silence, 16-bit mono.
 void writeSilence(const std::filesystem::path& file, double seconds) {
@@ -45,70 +38,134 @@ void writeSilence(const std::filesystem::path& file, double seconds) {
     out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
 }
 
-// Waits up to the time (in hundredths of a second) for the song to end by itself.
-bool endsSoon(Music& music, int& ends, int hundredths = 200) {
-    for (int i = 0; i < hundredths && ends == 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        music.update();
+// A player with a song loaded, counting the ends it is told of.
+struct Player {
+    Player(AudioDevice& device, const std::filesystem::path& song) : music(device) {
+        counting = music.finished.connect([this] { ++ends; });
+        loaded = music.load(song);
     }
-    return ends > 0;
+
+    Music music;
+    bool loaded = false;
+    int ends = 0;
+    Connection counting;
+};
+
+// Songs of silence on the dummy audio device, which plays them in real time without a sound.
+class MusicTest : public ::testing::Test {
+protected:
+    std::filesystem::path silence(const std::string& name, double seconds) {
+        writeSilence(folder / name, seconds);
+        return folder / name;
+    }
+
+    // Waits up to the time (in hundredths of a second) for a song to end by itself, passing the
+    // device's news on as the frame loop does.
+    bool endsSoon(const int& ends, int hundredths = 200) {
+        for (int i = 0; i < hundredths && ends == 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            device.update();
+        }
+        return ends > 0;
+    }
+
+    AudioDevice device{AudioDevice::DUMMY_DRIVER};
+    test::TempDir folder;
+};
+
+TEST_F(MusicTest, DecibelsMapToTheMixersVolume) {
+    const std::vector<std::pair<float, int>> cases{
+        {0, 128}, {6, 128}, {-6, 64}, {-12, 32}, {-30, 4}, {-80, 0},
+    };
+    for (const auto& [decibels, volume] : cases) {
+        EXPECT_EQ(Music::mixerVolume(decibels), volume) << decibels;
+    }
 }
 
-TEST(MusicTest, AnEndedSongIsAnnouncedOnTheGamesThreadButAStopIsNot) {
-    test::TempDir folder;
-    writeSilence(folder / "short.wav", 0.05);
-    Music music(true);
-    int ends = 0;
-    const Connection counting = music.finished.connect([&ends] { ++ends; });
-    ASSERT_TRUE(music.load(folder / "short.wav"));
+TEST_F(MusicTest, AnEndedSongIsAnnouncedOnTheGamesThreadButAStopIsNot) {
+    Player player(device, silence("short.wav", 0.05));
+    ASSERT_TRUE(player.loaded);
+    Music& music = player.music;
 
     music.play(false);
-    EXPECT_TRUE(endsSoon(music, ends));
-    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(endsSoon(player.ends));
+    EXPECT_EQ(player.ends, 1);
 
-    ends = 0;
+    player.ends = 0;
     music.play(true);
     music.stop();
-    EXPECT_FALSE(endsSoon(music, ends, 30));
+    EXPECT_FALSE(endsSoon(player.ends, 30));
 
     // Nor is the halt of a song replaced while it plays, by another or by itself.
-    writeSilence(folder / "long.wav", 2);
+    const std::filesystem::path longSong = silence("long.wav", 2);
     music.play(true);
-    ASSERT_TRUE(music.load(folder / "long.wav"));
-    EXPECT_FALSE(endsSoon(music, ends, 10));
+    ASSERT_TRUE(music.load(longSong));
+    EXPECT_FALSE(endsSoon(player.ends, 10));
     music.play(false);
     music.play(false);
-    EXPECT_FALSE(endsSoon(music, ends, 10));
+    EXPECT_FALSE(endsSoon(player.ends, 10));
 }
 
-TEST(MusicTest, SilentPitchPausesTheSongAndANormalOneResumesIt) {
-    test::TempDir folder;
+TEST_F(MusicTest, SilentPitchPausesTheSongAndANormalOneResumesIt) {
     // Long enough that a busy machine cannot let it end between starting and pausing it.
-    writeSilence(folder / "short.wav", 0.5);
-    Music music(true);
-    int ends = 0;
-    const Connection counting = music.finished.connect([&ends] { ++ends; });
-    ASSERT_TRUE(music.load(folder / "short.wav"));
-    music.setVolumeDb(-80);
-    music.setPitch(0.01f);
-    music.play(false);
-    EXPECT_FALSE(endsSoon(music, ends, 30));
-    music.setPitch(1);
-    EXPECT_TRUE(endsSoon(music, ends, 400));
+    Player player(device, silence("short.wav", 0.5));
+    ASSERT_TRUE(player.loaded);
+    player.music.setVolumeDb(-80);
+    player.music.setPitch(0.01f);
+    player.music.play(false);
+    EXPECT_FALSE(endsSoon(player.ends, 30));
+    player.music.setPitch(1);
+    EXPECT_TRUE(endsSoon(player.ends, 400));
 }
 
-TEST(MusicTest, AnUnreadableSongIsReportedAndKeepsTheOldOne) {
-    test::TempDir folder;
-    writeSilence(folder / "short.wav", 0.05);
-    Music music(true);
-    ASSERT_TRUE(music.load(folder / "short.wav"));
+// Sound effects and the song share the audio: a second player coming and going must leave the
+// first one's song playing, and its end still announced.
+TEST_F(MusicTest, ASecondPlayerGoneLeavesTheFirstSongPlayingAndAnnounced) {
+    const std::filesystem::path song = silence("song.wav", 1);
+    Player first(device, song);
+    ASSERT_TRUE(first.loaded);
+    first.music.play(false);
+    {
+        const Player second(device, song);
+        ASSERT_TRUE(second.loaded);
+    }
+    EXPECT_TRUE(first.music.isPlaying());
+    EXPECT_TRUE(endsSoon(first.ends, 400));
+}
+
+// The music stream holds one song: a second player's song stops the first without its end being
+// announced, and the second song's end goes to the second player only.
+TEST_F(MusicTest, ASecondPlayersSongTakesOverAndItsEndIsItsOwn) {
+    Player first(device, silence("long.wav", 2));
+    Player second(device, silence("short.wav", 0.2));
+    ASSERT_TRUE(first.loaded && second.loaded);
+    first.music.play(true);
+    first.music.setVolumeDb(-6);
+
+    second.music.setVolumeDb(-80);
+    second.music.play(false);
+    EXPECT_FALSE(first.music.isPlaying());
+    EXPECT_TRUE(second.music.isPlaying());
+    // The first player no longer reaches the stream: neither its volume nor its pitch touch the
+    // second song.
+    first.music.setVolumeDb(0);
+    first.music.setPitch(0.01f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), Music::mixerVolume(-80));
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    first.music.stop();
+    EXPECT_TRUE(second.music.isPlaying());
+    EXPECT_TRUE(endsSoon(second.ends, 400));
+    EXPECT_EQ(first.ends, 0);
+}
+
+TEST_F(MusicTest, AnUnreadableSongIsReportedAndKeepsTheOldOne) {
+    Player player(device, silence("short.wav", 0.05));
+    ASSERT_TRUE(player.loaded);
     console::Capture capture;
-    EXPECT_FALSE(music.load(folder / "missing.ogg"));
+    EXPECT_FALSE(player.music.load(folder / "missing.ogg"));
     EXPECT_TRUE(capture.contains("missing.ogg"));
-    int ends = 0;
-    const Connection counting = music.finished.connect([&ends] { ++ends; });
-    music.play(false);
-    EXPECT_TRUE(endsSoon(music, ends));
+    player.music.play(false);
+    EXPECT_TRUE(endsSoon(player.ends));
 }
 
 } // namespace

@@ -306,6 +306,8 @@ TEST_F(ShellTest, RebuildBuildsTheShellAnewAndKeepsTheRoutes) {
     EXPECT_TRUE(shell().hud().visible());
     frames(1);
     EXPECT_TRUE(shell().isPlaying);
+    // The new shell's song plays on the game's one audio device, which the old shell left open.
+    EXPECT_TRUE(shell().song().isPlaying());
 }
 
 } // namespace
