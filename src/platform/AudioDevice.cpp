@@ -56,7 +56,10 @@ AudioDevice::AudioDevice(const std::string& driver) {
                            "), the game plays silently");
         return;
     }
-    Mix_Init(MIX_INIT_OGG);
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+        console::printLine(std::string("AudioDevice: no OGG decoder (") + Mix_GetError() +
+                           "), OGG files stay silent");
+    }
     songEndedOfOpenDevice = &songEnded_;
     Mix_HookMusicFinished(onMusicFinished);
 }
@@ -73,13 +76,13 @@ AudioDevice::~AudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void AudioDevice::playSong(SongOwner& owner, Mix_Music* song, bool loop) {
+bool AudioDevice::playSong(SongOwner& owner, Mix_Music* song, bool loop) {
     if (!open_) {
-        return;
+        return false;
     }
     haltMusic();
     songOwner_ = &owner;
-    Mix_PlayMusic(song, loop ? -1 : 0);
+    return Mix_PlayMusic(song, loop ? -1 : 0) == 0;
 }
 
 void AudioDevice::haltSong(const SongOwner& owner) {

@@ -43,8 +43,9 @@ public:
 
     bool isOpen() const { return open_; }
 
-    // Makes owner the music stream's and plays the song from its start, once or looping for ever.
-    void playSong(SongOwner& owner, Mix_Music* song, bool loop);
+    // Makes owner the music stream's and plays the song from its start, once or looping for ever;
+    // false, with the mixer's reason in SDL_GetError, when it cannot be played.
+    bool playSong(SongOwner& owner, Mix_Music* song, bool loop);
     // Whether owner's song is the one on the music stream (playing, paused or ended by itself).
     bool ownsSong(const SongOwner& owner) const { return open_ && songOwner_ == &owner; }
     // Stops owner's song; another owner's is left alone.

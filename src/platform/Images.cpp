@@ -11,7 +11,11 @@ namespace numbleap {
 
 Images::Images(Canvas& canvas, std::filesystem::path assetsDir)
     : canvas_(canvas), assetsDir_(std::move(assetsDir)) {
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    constexpr int DECODERS = IMG_INIT_PNG | IMG_INIT_JPG;
+    if ((IMG_Init(DECODERS) & DECODERS) != DECODERS) {
+        console::printLine(std::string("Images: no PNG or JPG decoder (") + IMG_GetError() +
+                           "), such images are left out");
+    }
 }
 
 Images::~Images() = default;

@@ -33,6 +33,7 @@ bool Music::load(const std::filesystem::path& file) {
         Mix_FreeMusic(song_);
     }
     song_ = song;
+    file_ = file;
     return true;
 }
 
@@ -40,7 +41,10 @@ void Music::play(bool loop) {
     if (song_ == nullptr) {
         return;
     }
-    device_.playSong(*this, song_, loop);
+    if (!device_.playSong(*this, song_, loop)) {
+        console::printLine("Music: cannot play \"" + file_.string() + "\": " + Mix_GetError());
+        return;
+    }
     Mix_VolumeMusic(mixerVolume(volumeDb_));
     if (pitch_ < MIN_AUDIBLE_PITCH) {
         Mix_PauseMusic();

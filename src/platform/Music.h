@@ -5,8 +5,6 @@
 
 #include <filesystem>
 
-typedef struct _Mix_Music Mix_Music;
-
 namespace numbleap {
 
 // A song on the audio device's music stream. On a closed device every call works and nothing is
@@ -26,7 +24,8 @@ public:
 
     // False, with a console line, when the file cannot be read; the old song stays.
     bool load(const std::filesystem::path& file);
-    // Plays the loaded song from its start, once or looping for ever.
+    // Plays the loaded song from its start, once or looping for ever; a console line when the
+    // mixer refuses it.
     void play(bool loop);
     void stop();
     bool isPlaying() const;
@@ -47,6 +46,7 @@ private:
 
     AudioDevice& device_;
     Mix_Music* song_ = nullptr;
+    std::filesystem::path file_;
     float volumeDb_ = 0;
     float pitch_ = 1;
 };
