@@ -100,7 +100,8 @@ SDL_Vertex vertex(Vec2 at, Color color) {
 } // namespace
 
 Canvas::Canvas(SDL_Renderer* renderer, const std::filesystem::path& assetsDir)
-    : renderer_(renderer), fonts_(std::make_unique<Fonts>(*this, assetsDir / "fonts")),
+    : renderer_(renderer), targetSwitch_(SDL_SetRenderTarget),
+      fonts_(std::make_unique<Fonts>(*this, assetsDir / "fonts")),
       images_(std::make_unique<Images>(*this, assetsDir)),
       sprites_(std::make_unique<DiscSprites>(*this)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -752,7 +753,7 @@ const Texture* Canvas::preparedCopy(const Texture& texture, const SDL_Rect& sour
     constexpr std::uint64_t STEADY_FRAMES = 2;
     constexpr std::size_t MAX_COPIES = 8;
     constexpr int MAX_SIDE = 4096;
-    if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE) {
+    if (offscreenRefused_ || width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE) {
         return nullptr;
     }
     std::vector<Texture::PreparedCopy>& copies = texture.preparedCopies();
@@ -788,7 +789,11 @@ std::unique_ptr<Texture> Canvas::makePreparedCopy(const Texture& texture, const 
         return nullptr;
     }
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, copy);
+    // Drawn anyway, the copy's clear and contents would land on the frame itself.
+    if (!switchTarget(copy)) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     // Without blending the tinted pixels, alpha included, are stored as they are.
@@ -798,12 +803,24 @@ std::unique_ptr<Texture> Canvas::makePreparedCopy(const Texture& texture, const 
     SDL_SetTextureAlphaMod(original, color.a);
     SDL_RenderCopy(renderer_, original, &source, nullptr);
     SDL_SetTextureBlendMode(original, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer_, previous);
+    switchTarget(previous);
     applyClip();
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
     ++preparedCopiesMade_;
     return std::make_unique<Texture>(copy, width, height);
+}
+
+bool Canvas::switchTarget(SDL_Texture* target) {
+    if (targetSwitch_(renderer_, target) == 0) {
+        return true;
+    }
+    if (!offscreenRefused_) {
+        console::printLine(std::string("Canvas: cannot draw offscreen (") + SDL_GetError() +
+                           "), textures are drawn without prepared copies");
+        offscreenRefused_ = true;
+    }
+    return false;
 }
 
 std::unique_ptr<Texture> Canvas::createTexture(SDL_Surface* surface) {

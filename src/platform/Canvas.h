@@ -15,6 +15,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Rect;
 struct SDL_FRect;
@@ -102,6 +103,11 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
 
+    // Points the renderer at an offscreen texture, or back at the frame (null); SDL_SetRenderTarget
+    // unless a test gives one that refuses, as a renderer without offscreen targets would.
+    using TargetSwitch = int (*)(SDL_Renderer* renderer, SDL_Texture* target);
+    void setTargetSwitch(TargetSwitch targetSwitch) { targetSwitch_ = targetSwitch; }
+
 private:
     // The sum of the pushed translations.
     Vec2 translation() const;
@@ -130,6 +136,8 @@ private:
                                 int height, Color color);
     std::unique_ptr<Texture> makePreparedCopy(const Texture& texture, const SDL_Rect& source,
                                               int width, int height, Color color);
+    // False, reported once, when the renderer refuses the target; no copy is tried after that.
+    bool switchTarget(SDL_Texture* target);
     // The same shapes in output pixels, drawn as triangles.
     void fillPixelRect(const Rect& pixels, Color color);
     void fillPixelRoundedRect(const Rect& pixels, float radius, Color color);
@@ -145,6 +153,8 @@ private:
     void applyClip();
 
     SDL_Renderer* renderer_;
+    TargetSwitch targetSwitch_;
+    bool offscreenRefused_ = false;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<Images> images_;
     std::unique_ptr<DiscSprites> sprites_;

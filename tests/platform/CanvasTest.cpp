@@ -266,6 +266,40 @@ TEST(CanvasTest, SteadyTintsAndSizesAreCopiedOnceAndLookTheSameAsTheDrawsTheyRep
     }
 }
 
+// Where the renderer refuses to draw offscreen, the copy must not be painted over the frame: the
+// texture is drawn as it is, and the refusal is reported once.
+TEST(CanvasTest, ARefusedOffscreenTargetLeavesTheFrameAsDrawnWithoutCopies) {
+    test::SoftwareCanvas software(1080, 1920);
+    Canvas& canvas = software.canvas();
+    canvas.setTargetSwitch([](SDL_Renderer*, SDL_Texture*) { return -1; });
+    auto [text, size] = canvas.fonts().render("Numbleap", {"bold", 120});
+    ASSERT_NE(text, nullptr);
+    const Rect area{100, 100, size.x, size.y};
+    const int row = 100 + static_cast<int>(size.y / 2);
+    const auto drawFrame = [&] {
+        canvas.beginFrame(BACKGROUND);
+        canvas.fillRect({0, 0, 1080, 1920}, RED);
+        canvas.drawTexture(*text, area, {250, 200, 0, 200});
+    };
+    const auto sample = [&] {
+        std::vector<Color> seen;
+        for (int x = 100; x < 100 + static_cast<int>(size.x); x += 3) {
+            seen.push_back(software.pixel(x, row));
+        }
+        return seen;
+    };
+    console::Capture capture;
+    drawFrame();
+    const std::vector<Color> firstFrame = sample();
+    for (int frame = 0; frame < 5; ++frame) {
+        drawFrame();
+        EXPECT_EQ(software.pixel(900, 1800), RED) << frame;
+        EXPECT_EQ(sample(), firstFrame) << frame;
+    }
+    EXPECT_EQ(canvas.preparedCopiesMade(), 0u);
+    EXPECT_EQ(capture.lines().size(), 1u);
+}
+
 TEST(CanvasTest, TheClearIsLeftOutOnlyWhenTheFirstDrawingCoversTheScreen) {
     test::SoftwareCanvas software(540, 960);
     Canvas& canvas = software.canvas();
