@@ -30,8 +30,9 @@ public:
 
     // The driver that plays nothing, for headless runs.
     static constexpr const char* DUMMY_DRIVER = "dummy";
-    // Sample frames per buffer.
-    static constexpr int BUFFER_FRAMES = 2048;
+    // Sample frames per buffer, about 12 ms: a sound starts that soon after it is asked for, and
+    // closing, where SDL waits for two buffers to drain whatever was played, takes about 25 ms.
+    static constexpr int BUFFER_FRAMES = 512;
 
     // Opens the named SDL audio driver and only that one; with no name, the platform's own,
     // falling back to the dummy driver on a machine without a sound device.
