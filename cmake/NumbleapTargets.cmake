@@ -31,10 +31,10 @@ if(NUMBLEAP_DEV)
     target_compile_definitions(numbleap_options INTERFACE NUMBLEAP_DEV=1)
 endif()
 
-# Project-relative paths of the files of the current folder whose names end in one of the given
-# endings ("*.cpp").
+# Project-relative paths of the files of the current folder and its subfolders (a layer's families,
+# such as screens/level) whose names end in one of the given endings ("*.cpp").
 function(numbleap_folder_files out)
-    file(GLOB found RELATIVE "${PROJECT_SOURCE_DIR}" CONFIGURE_DEPENDS ${ARGN})
+    file(GLOB_RECURSE found RELATIVE "${PROJECT_SOURCE_DIR}" CONFIGURE_DEPENDS ${ARGN})
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
