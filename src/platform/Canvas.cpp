@@ -97,6 +97,30 @@ SDL_Vertex vertex(Vec2 at, Color color) {
     return {{at.x, at.y}, sdlColor(color), {0, 0}};
 }
 
+// No alpha channel (nor a colour key), or an alpha channel that is 255 everywhere.
+bool everyPixelOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat& format = *surface->format;
+    if (SDL_HasColorKey(surface) == SDL_TRUE || format.palette != nullptr) {
+        return false;
+    }
+    if (format.Amask == 0) {
+        return true;
+    }
+    if (format.BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) {
+        return false;
+    }
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        opaque = std::all_of(row, row + surface->w, [&format](Uint32 pixel) {
+            return (pixel & format.Amask) == format.Amask;
+        });
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
 } // namespace
 
 Canvas::Canvas(SDL_Renderer* renderer, const std::filesystem::path& assetsDir)
@@ -165,7 +189,17 @@ void Canvas::clearIfPending() {
         pendingClear_.reset();
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         SDL_RenderClear(renderer_);
+        ++clearsMade_;
     }
+}
+
+void Canvas::clearUnlessCovered(const Rect& pixels, bool opaque) {
+    // A frame that starts by painting the whole screen opaque needs no clearing first.
+    if (pendingClear_ && opaque && clips_.empty() && pixels.x <= 0 && pixels.y <= 0 &&
+        pixels.right() >= outputSize_.x && pixels.bottom() >= outputSize_.y) {
+        pendingClear_.reset();
+    }
+    clearIfPending();
 }
 
 void Canvas::fillRect(const Rect& rect, Color color) {
@@ -182,12 +216,7 @@ void Canvas::fillPixelRect(const Rect& pixels, Color color) {
     if (pixels.empty()) {
         return;
     }
-    // A frame that starts by painting the whole screen opaque needs no clearing first.
-    if (pendingClear_ && color.a == 255 && clips_.empty() && pixels.x <= 0 && pixels.y <= 0 &&
-        pixels.right() >= outputSize_.x && pixels.bottom() >= outputSize_.y) {
-        pendingClear_.reset();
-    }
-    clearIfPending();
+    clearUnlessCovered(pixels, color.a == 255);
     const SDL_FRect area{pixels.x, pixels.y, pixels.w, pixels.h};
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     // An opaque fill needs no blending, which the software renderer does far faster.
@@ -254,7 +283,6 @@ void Canvas::drawCorners(const Texture& sprite, const PixelBox& box, int r, Colo
 
 void Canvas::blitPixels(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target,
                         Color color) {
-    clearIfPending();
     const Texture* drawn = &texture;
     SDL_Rect from = source;
     SDL_FRect to = target;
@@ -279,7 +307,10 @@ void Canvas::blitPixels(const Texture& texture, const SDL_Rect& source, const SD
             }
         }
     }
+    const bool opaque = drawn->opaque() && color.a == 255;
+    clearUnlessCovered({to.x, to.y, to.w, to.h}, opaque);
     SDL_Texture* sdlTexture = drawn->sdlTexture();
+    SDL_SetTextureBlendMode(sdlTexture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(sdlTexture, color.a);
     SDL_RenderCopyF(renderer_, sdlTexture, &from, &to);
@@ -802,13 +833,11 @@ std::unique_ptr<Texture> Canvas::makePreparedCopy(const Texture& texture, const 
     SDL_SetTextureColorMod(original, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(original, color.a);
     SDL_RenderCopy(renderer_, original, &source, nullptr);
-    SDL_SetTextureBlendMode(original, SDL_BLENDMODE_BLEND);
     switchTarget(previous);
     applyClip();
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
     ++preparedCopiesMade_;
-    return std::make_unique<Texture>(copy, width, height);
+    return std::make_unique<Texture>(copy, width, height, texture.opaque() && color.a == 255);
 }
 
 bool Canvas::switchTarget(SDL_Texture* target) {
@@ -832,10 +861,9 @@ std::unique_ptr<Texture> Canvas::createTexture(SDL_Surface* surface) {
         console::printLine(std::string("Canvas: cannot make a texture: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     ++texturesCreated_;
-    return std::make_unique<Texture>(texture, surface->w, surface->h);
+    return std::make_unique<Texture>(texture, surface->w, surface->h, everyPixelOpaque(surface));
 }
 
 } // namespace numbleap

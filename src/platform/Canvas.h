@@ -100,6 +100,9 @@ public:
     // How many tinted or scaled copies the software renderer has been given so far (see
     // Texture::PreparedCopy).
     std::size_t preparedCopiesMade() const { return preparedCopiesMade_; }
+    // How many frames have been cleared so far (for the frame benchmark): a frame that starts
+    // by covering the screen with opaque pixels is not.
+    std::size_t clearsMade() const { return clearsMade_; }
 
     SDL_Renderer* renderer() const { return renderer_; }
 
@@ -125,6 +128,9 @@ private:
         }
     };
     static PixelBox snapped(const Rect& pixels);
+    // Does the frame's waiting clear, unless the drawing that follows covers the whole output
+    // with opaque pixels.
+    void clearUnlessCovered(const Rect& pixels, bool opaque);
     void blitPixels(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target,
                     Color color);
     void drawCorners(const Texture& sprite, const PixelBox& box, int radius, Color color);
@@ -170,6 +176,7 @@ private:
     std::vector<int> indices_;
     std::size_t texturesCreated_ = 0;
     std::size_t preparedCopiesMade_ = 0;
+    std::size_t clearsMade_ = 0;
     bool software_ = false;
     // The end cap of the last opaque line drawn, which the next segment of a polyline shares;
     // forgotten as soon as anything else is drawn, which might have covered it, or the clip

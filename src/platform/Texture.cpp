@@ -4,8 +4,8 @@
 
 namespace numbleap {
 
-Texture::Texture(SDL_Texture* texture, int pixelWidth, int pixelHeight)
-    : texture_(texture), pixelWidth_(pixelWidth), pixelHeight_(pixelHeight) {}
+Texture::Texture(SDL_Texture* texture, int pixelWidth, int pixelHeight, bool opaque)
+    : texture_(texture), pixelWidth_(pixelWidth), pixelHeight_(pixelHeight), opaque_(opaque) {}
 
 Texture::~Texture() {
     if (texture_ != nullptr) {

@@ -32,7 +32,9 @@ public:
         std::unique_ptr<Texture> texture;
     };
 
-    Texture(SDL_Texture* texture, int pixelWidth, int pixelHeight);
+    // An opaque texture has no pixel that is not fully opaque: drawn untinted in alpha, it can
+    // replace what lies below without blending, which the software renderer does far faster.
+    Texture(SDL_Texture* texture, int pixelWidth, int pixelHeight, bool opaque = false);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -40,6 +42,7 @@ public:
     int pixelWidth() const { return pixelWidth_; }
     int pixelHeight() const { return pixelHeight_; }
     SDL_Texture* sdlTexture() const { return texture_; }
+    bool opaque() const { return opaque_; }
 
     // The canvas's cache of prepared copies; it lives and dies with the texture.
     std::vector<PreparedCopy>& preparedCopies() const { return preparedCopies_; }
@@ -48,6 +51,7 @@ private:
     SDL_Texture* texture_;
     int pixelWidth_;
     int pixelHeight_;
+    bool opaque_;
     mutable std::vector<PreparedCopy> preparedCopies_;
 };
 

@@ -30,6 +30,8 @@ BackgroundLayers::BackgroundLayers()
     : lower_(&emplace<TextureView>()), upper_(&emplace<TextureView>()) {
     lower_->setFit(TextureView::Fit::Cover);
     upper_->setFit(TextureView::Fit::Cover);
+    // Under an opaque upper layer the lower one would only cost drawing time.
+    lower_->setVisible(false);
     // The pause screen pauses the game as it opens; its background must still fade in.
     setRunsWhilePaused(true);
 }
@@ -50,7 +52,9 @@ void BackgroundLayers::draw(Painter& painter) {
         return;
     }
     const Rect window{left, 0, size().x - 2 * left, size().y};
-    drawCovering(painter, lower_->texture(), window, SIDE_TINT);
+    if (lower_->visible()) {
+        drawCovering(painter, lower_->texture(), window, SIDE_TINT);
+    }
     Color upperTint = SIDE_TINT;
     upperTint.a = upper_->modulate().a;
     drawCovering(painter, upper_->texture(), window, upperTint);
@@ -64,6 +68,7 @@ void BackgroundLayers::changeBg(const std::string& imageName) {
     imageName_ = imageName;
     const std::string path = backgroundPath(imageName);
     lower_->setImage(path);
+    lower_->setVisible(true);
     if (fade_) {
         upper_->stopAnimation(*fade_);
     }
@@ -72,6 +77,7 @@ void BackgroundLayers::changeBg(const std::string& imageName) {
                 .onEnd([this, path] {
                     upper_->setImage(path);
                     upper_->setModulate(WHITE);
+                    lower_->setVisible(false);
                 })
                 .id();
 }

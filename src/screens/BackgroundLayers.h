@@ -11,7 +11,8 @@ class TextureView;
 
 // The two full-screen images behind the page. A change puts the new image on the lower layer
 // and fades the upper one, still showing the old image, out over FADE_SECONDS; then the upper
-// layer takes the new image too and is opaque again. A window wider than the game's column (a
+// layer takes the new image too and is opaque again, and the lower one is hidden until the next
+// change. A window wider than the game's column (a
 // desktop) shows the same images dimmed at its sides.
 class BackgroundLayers : public Node {
 public:

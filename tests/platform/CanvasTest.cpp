@@ -3,9 +3,12 @@
 #include "base/Console.h"
 #include "platform/Fonts.h"
 #include "platform/SoftwareCanvas.h"
+#include "platform/Texture.h"
 
+#include <SDL.h>
 #include <array>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 namespace numbleap {
@@ -13,6 +16,27 @@ namespace {
 
 constexpr Color BACKGROUND{0, 0, 0, 255};
 constexpr Color RED{255, 0, 0, 255};
+
+// A texture of one colour, made from a surface of the format as images and texts are; the
+// corner pixel may have another alpha. Drawn 1:1 on a canvas 108 pixels wide, 10 units a pixel.
+std::unique_ptr<Texture> plainTexture(Canvas& canvas, SDL_PixelFormatEnum format, Color color,
+                                      std::uint8_t cornerAlpha = 255) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, format);
+    SDL_FillRect(surface, nullptr,
+                 SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_FillRect(surface, &corner,
+                 SDL_MapRGBA(surface->format, color.r, color.g, color.b, cornerAlpha));
+    std::unique_ptr<Texture> texture = canvas.createTexture(surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+SDL_BlendMode blendModeOf(const Texture& texture) {
+    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+    SDL_GetTextureBlendMode(texture.sdlTexture(), &mode);
+    return mode;
+}
 
 TEST(CanvasTest, LogicalSizeFollowsTheOutputsAspectButStaysAtLeast1920High) {
     struct Case {
@@ -320,6 +344,93 @@ TEST(CanvasTest, TheClearIsLeftOutOnlyWhenTheFirstDrawingCoversTheScreen) {
         canvas.beginFrame(BACKGROUND);
         canvas.fillRect(area, area.h < 1920 ? BLUE : BLUE.withAlpha(128));
         EXPECT_EQ(software.pixel(270, 955).r, 0) << area.h;
+    }
+}
+
+// Blending an image without transparent pixels changes nothing but costs the software renderer
+// most of a frame: such an image, drawn at full alpha, replaces what lies below.
+TEST(CanvasTest, OpaqueTexturesAtFullAlphaAreDrawnWithoutBlending) {
+    struct Case {
+        const char* name;
+        SDL_PixelFormatEnum format;
+        // The alpha of one pixel in the corner; every other pixel is opaque.
+        std::uint8_t cornerAlpha;
+        Color modulate;
+        SDL_BlendMode drawnWith;
+    };
+    const std::vector<Case> cases{
+        {"no alpha channel", SDL_PIXELFORMAT_RGB888, 255, WHITE, SDL_BLENDMODE_NONE},
+        {"alpha all 255", SDL_PIXELFORMAT_ARGB8888, 255, WHITE, SDL_BLENDMODE_NONE},
+        {"tinted", SDL_PIXELFORMAT_RGB888, 255, {200, 100, 50, 255}, SDL_BLENDMODE_NONE},
+        {"one soft pixel", SDL_PIXELFORMAT_ARGB8888, 254, WHITE, SDL_BLENDMODE_BLEND},
+        {"faded", SDL_PIXELFORMAT_RGB888, 255, {255, 255, 255, 128}, SDL_BLENDMODE_BLEND},
+    };
+    for (const Case& c : cases) {
+        test::SoftwareCanvas software(108, 192);
+        Canvas& canvas = software.canvas();
+        constexpr Color GREEN{0, 200, 0, 255};
+        const std::unique_ptr<Texture> texture =
+            plainTexture(canvas, c.format, GREEN, c.cornerAlpha);
+        ASSERT_NE(texture, nullptr);
+
+        canvas.beginFrame(RED);
+        canvas.drawTexture(*texture, {0, 0, 1080, 1920}, c.modulate);
+        EXPECT_EQ(blendModeOf(*texture), c.drawnWith) << c.name;
+        const Color expected = GREEN.modulated(c.modulate);
+        const Color seen = software.pixel(10, 10);
+        EXPECT_NEAR(seen.g, expected.g * expected.a / 255, 2) << c.name;
+        EXPECT_NEAR(seen.r, 255 - expected.a, 2) << c.name;
+    }
+}
+
+// The software renderer's copies of a scaled or tinted texture keep it opaque only at full alpha.
+TEST(CanvasTest, CopiesOfAnOpaqueTextureStayOpaqueAtFullAlpha) {
+    for (const std::uint8_t alpha : {std::uint8_t{255}, std::uint8_t{200}}) {
+        test::SoftwareCanvas software(108, 192);
+        Canvas& canvas = software.canvas();
+        const std::unique_ptr<Texture> texture =
+            plainTexture(canvas, SDL_PIXELFORMAT_RGB888, {0, 200, 0, 255});
+        for (int frame = 0; frame < 4; ++frame) {
+            canvas.beginFrame(RED);
+            canvas.drawTexture(*texture, {0, 0, 500, 500}, WHITE.withAlpha(alpha));
+        }
+        ASSERT_EQ(canvas.preparedCopiesMade(), 1u) << int{alpha};
+        const Texture& copy = *texture->preparedCopies().at(0).texture;
+        EXPECT_EQ(copy.opaque(), alpha == 255);
+        EXPECT_EQ(blendModeOf(copy), alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+}
+
+TEST(CanvasTest, AnOpaqueImageOverTheWholeScreenFirstLeavesTheClearOut) {
+    struct Case {
+        const char* name;
+        std::uint8_t cornerAlpha;
+        Rect area;
+        Color modulate;
+        bool cleared;
+    };
+    const std::vector<Case> cases{
+        {"opaque, whole screen", 255, {0, 0, 1080, 1920}, WHITE, false},
+        {"opaque, wider than the screen", 255, {-20, 0, 1120, 1920}, WHITE, false},
+        {"opaque, part of the screen", 255, {0, 0, 1080, 1900}, WHITE, true},
+        {"faded", 255, {0, 0, 1080, 1920}, {255, 255, 255, 128}, true},
+        {"a transparent pixel", 0, {0, 0, 1080, 1920}, WHITE, true},
+    };
+    for (const Case& c : cases) {
+        test::SoftwareCanvas software(108, 192);
+        Canvas& canvas = software.canvas();
+        const std::unique_ptr<Texture> texture =
+            plainTexture(canvas, SDL_PIXELFORMAT_ARGB8888, {0, 0, 255, 255}, c.cornerAlpha);
+        canvas.beginFrame(BACKGROUND);
+        canvas.fillRect({0, 0, 1080, 1920}, RED);
+        software.pixel(0, 0);
+        const std::size_t before = canvas.clearsMade();
+        canvas.beginFrame(BACKGROUND);
+        canvas.drawTexture(*texture, c.area, c.modulate);
+        canvas.clearIfPending();
+        EXPECT_EQ(canvas.clearsMade() - before, c.cleared ? 1u : 0u) << c.name;
+        // Whatever the first drawing left uncovered shows the clear colour, never the last frame.
+        EXPECT_EQ(software.pixel(50, 191).r, 0) << c.name;
     }
 }
 

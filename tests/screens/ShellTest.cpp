@@ -11,6 +11,7 @@
 #include "screens/Toast.h"
 #include "ui/ColorText.h"
 #include "ui/Label.h"
+#include "ui/TextureView.h"
 
 #include <algorithm>
 #include <fstream>
@@ -92,6 +93,22 @@ TEST_F(ShellTest, BackgroundCrossFadesInThreeTenths) {
     EXPECT_TRUE(shell().backgrounds().isFading());
     seconds(0.1);
     EXPECT_FALSE(shell().backgrounds().isFading());
+}
+
+// Under the opaque upper layer the lower one would only cost a full-screen draw every frame.
+TEST_F(ShellTest, TheLowerBackgroundLayerShowsOnlyDuringACrossFade) {
+    const auto layersShown = [this] {
+        return findAll<TextureView>(shell().backgrounds(),
+                                    [](TextureView& layer) { return layer.isVisibleInTree(); })
+            .size();
+    };
+    seconds(BackgroundLayers::FADE_SECONDS + 0.05);
+    EXPECT_EQ(layersShown(), 1u);
+    services().history.assign("/stats");
+    frames(1);
+    EXPECT_EQ(layersShown(), 2u);
+    seconds(BackgroundLayers::FADE_SECONDS + 0.05);
+    EXPECT_EQ(layersShown(), 1u);
 }
 
 TEST_F(ShellTest, BackgroundFadesWhileTheGameIsPaused) {
