@@ -1,5 +1,6 @@
 #include "app/WidgetGallery.h"
 
+#include "platform/Canvas.h"
 #include "platform/Fonts.h"
 #include "platform/Texture.h"
 #include "ui/Button.h"
@@ -13,7 +14,6 @@
 #include "ui/IconLabel.h"
 #include "ui/Label.h"
 #include "ui/MarginContainer.h"
-#include "ui/Painter.h"
 #include "ui/Panel.h"
 #include "ui/PopupPanel.h"
 #include "ui/SceneTree.h"
@@ -53,8 +53,8 @@ public:
     explicit Card(float margin = 24) : MarginContainer(margin) {}
 
 protected:
-    void draw(Painter& painter) override {
-        painter.fillRoundedRect({0, 0, size().x, size().y}, 24, CARD);
+    void draw(Canvas& canvas) override {
+        canvas.fillRoundedRect({0, 0, size().x, size().y}, 24, CARD);
     }
 };
 
@@ -69,9 +69,9 @@ public:
     DragTrail& trail() { return trail_; }
 
 protected:
-    void draw(Painter& painter) override {
-        painter.fillRoundedRect({0, 0, size().x, size().y}, 24, CARD);
-        painter.strokeRoundedRect({0, 0, size().x, size().y}, 24, 3, colorFromText("#4fff"));
+    void draw(Canvas& canvas) override {
+        canvas.fillRoundedRect({0, 0, size().x, size().y}, 24, CARD);
+        canvas.strokeRoundedRect({0, 0, size().x, size().y}, 24, 3, colorFromText("#4fff"));
     }
 
     bool input(const InputEvent& event) override {
@@ -120,17 +120,17 @@ private:
 // width, convex and concave polygons, rounded boxes with borders.
 class ShapeSamples : public Node {
 protected:
-    void draw(Painter& painter) override {
-        painter.fillRoundedRect({0, 0, size().x, size().y}, 24, CARD);
+    void draw(Canvas& canvas) override {
+        canvas.fillRoundedRect({0, 0, size().x, size().y}, 24, CARD);
         float x = 70;
         for (float radius : {8.0f, 16.0f, 30.0f, 50.0f}) {
-            painter.fillCircle({x, 90}, radius, TRAIL_BLUE);
-            painter.strokeCircle({x, 220}, radius, std::max(2.0f, radius / 4), HEADING);
+            canvas.fillCircle({x, 90}, radius, TRAIL_BLUE);
+            canvas.strokeCircle({x, 220}, radius, std::max(2.0f, radius / 4), HEADING);
             x += 2 * radius + 60;
         }
         float y = 310;
         for (float width : {2.0f, 6.0f, 14.0f, 30.0f}) {
-            painter.drawLine({40, y}, {460, y + 40}, width, WHITE);
+            canvas.drawLine({40, y}, {460, y + 40}, width, WHITE);
             y += 60;
         }
         constexpr int POINTS = 10;
@@ -141,12 +141,12 @@ protected:
             star[static_cast<std::size_t>(i)] = {760 + reach * std::cos(angle),
                                                  150 + reach * std::sin(angle)};
         }
-        painter.fillPolygon(star, HEADING);
+        canvas.fillPolygon(star, HEADING);
         const std::array<Vec2, 6> arrow{Vec2{560, 360}, Vec2{700, 360}, Vec2{700, 310},
                                         Vec2{800, 400}, Vec2{700, 490}, Vec2{700, 440}};
-        painter.fillPolygon(arrow, colorFromText("#ff5a5a"));
+        canvas.fillPolygon(arrow, colorFromText("#ff5a5a"));
         const std::array<Vec2, 3> triangle{Vec2{830, 480}, Vec2{920, 300}, Vec2{930, 500}};
-        painter.fillPolygon(triangle, colorFromText("#8f8"));
+        canvas.fillPolygon(triangle, colorFromText("#8f8"));
     }
 };
 
@@ -162,20 +162,20 @@ public:
     }
 
 protected:
-    void draw(Painter& painter) override {
+    void draw(Canvas& canvas) override {
         constexpr float INSET = 22;
         constexpr int SEGMENTS = 30;
         const Rect graph{INSET, INSET, size().x - 2 * INSET, 140 - 2 * INSET};
         const auto at = [&graph, this](float t) {
             return Vec2{graph.x + graph.w * t, graph.bottom() - graph.h * ease(easing_, t)};
         };
-        painter.fillRoundedRect({0, 0, size().x, 140}, 20, CARD);
+        canvas.fillRoundedRect({0, 0, size().x, 140}, 20, CARD);
         for (int i = 0; i < SEGMENTS; ++i) {
             const float t0 = static_cast<float>(i) / SEGMENTS;
             const float t1 = static_cast<float>(i + 1) / SEGMENTS;
-            painter.drawLine(at(t0), at(t1), 5, HEADING);
+            canvas.drawLine(at(t0), at(t1), 5, HEADING);
         }
-        painter.fillCircle(at(progress_), 11, TRAIL_BLUE);
+        canvas.fillCircle(at(progress_), 11, TRAIL_BLUE);
     }
 
 private:
@@ -295,17 +295,17 @@ void WidgetGallery::showPage(int index) {
     }
 }
 
-void WidgetGallery::draw(Painter& painter) {
+void WidgetGallery::draw(Canvas& canvas) {
     if (pictures_.empty()) {
-        makePictures(painter);
+        makePictures(canvas);
     }
-    painter.fillRect({0, 0, size().x, size().y}, BACKGROUND);
-    painter.fillRect({0, 0, size().x, HEADER_HEIGHT}, HEADER);
+    canvas.fillRect({0, 0, size().x, size().y}, BACKGROUND);
+    canvas.fillRect({0, 0, size().x, HEADER_HEIGHT}, HEADER);
 }
 
-void WidgetGallery::makePictures(Painter& painter) {
+void WidgetGallery::makePictures(Canvas& canvas) {
     for (const char* emoji : {"🦊", "🙂", "😀", "😆"}) {
-        auto [texture, size] = painter.fonts().render(emoji, {"emoji", 120});
+        auto [texture, size] = canvas.fonts().render(emoji, {"emoji", 120});
         pictures_.push_back(std::move(texture));
     }
     for (TextureView* view : pictureViews_) {

@@ -33,7 +33,7 @@ public:
 
 protected:
     void ready() override;
-    void draw(Painter& painter) override;
+    void draw(Canvas& canvas) override;
 
 private:
     void buildTextPage(Node& page);
@@ -42,7 +42,7 @@ private:
     void buildMotionPage(Node& page);
     void buildShapePage(Node& page);
     // The emoji pictures of the texture widgets, drawn once with the canvas's fonts.
-    void makePictures(Painter& painter);
+    void makePictures(Canvas& canvas);
 
     std::vector<Node*> pages_;
     Label* title_ = nullptr;

@@ -97,6 +97,11 @@ SDL_Vertex vertex(Vec2 at, Color color) {
     return {{at.x, at.y}, sdlColor(color), {0, 0}};
 }
 
+Rect wholeOf(const Texture& texture) {
+    return {0, 0, static_cast<float>(texture.pixelWidth()),
+            static_cast<float>(texture.pixelHeight())};
+}
+
 // No alpha channel (nor a colour key), or an alpha channel that is 255 everywhere.
 bool everyPixelOpaque(SDL_Surface* surface) {
     const SDL_PixelFormat& format = *surface->format;
@@ -162,12 +167,28 @@ Vec2 Canvas::toLogical(Vec2 pixel) const {
     return (pixel - pixelOffset_) * (1 / scale_);
 }
 
-Vec2 Canvas::translation() const {
-    return translations_.empty() ? Vec2{} : translations_.back();
+Canvas::Transform Canvas::transform() const {
+    return transforms_.empty() ? Transform{} : transforms_.back();
 }
 
-Vec2 Canvas::toPixels(Vec2 logical) const {
-    return (logical + translation()) * scale_ + pixelOffset_;
+Rect Canvas::toScreen(const Rect& rect) const {
+    const Transform t = transform();
+    const Vec2 origin = t.offset + rect.position() * t.scale;
+    return {origin.x, origin.y, rect.w * t.scale, rect.h * t.scale};
+}
+
+Vec2 Canvas::toPixels(Vec2 point) const {
+    const Transform t = transform();
+    return (t.offset + point * t.scale) * scale_ + pixelOffset_;
+}
+
+float Canvas::toPixels(float length) const {
+    return length * transform().scale * scale_;
+}
+
+Rect Canvas::toPixels(const Rect& rect) const {
+    const Vec2 topLeft = toPixels(rect.position());
+    return {topLeft.x, topLeft.y, toPixels(rect.w), toPixels(rect.h)};
 }
 
 Color Canvas::finalColor(Color color) const {
@@ -176,7 +197,7 @@ Color Canvas::finalColor(Color color) const {
 
 void Canvas::beginFrame(Color clearColor) {
     ++frame_;
-    translations_.clear();
+    transforms_.clear();
     modulates_.clear();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -205,11 +226,10 @@ void Canvas::clearUnlessCovered(const Rect& pixels, bool opaque) {
 void Canvas::fillRect(const Rect& rect, Color color) {
     lastCap_.reset();
     color = finalColor(color);
-    if (color.a == 0 || rect.empty() || clip().empty()) {
+    if (color.a == 0 || clip().empty()) {
         return;
     }
-    const Vec2 topLeft = toPixels(rect.position());
-    fillPixelRect({topLeft.x, topLeft.y, rect.w * scale_, rect.h * scale_}, color);
+    fillPixelRect(toPixels(rect), color);
 }
 
 void Canvas::fillPixelRect(const Rect& pixels, Color color) {
@@ -232,13 +252,12 @@ void Canvas::fillPixelRect(const Rect& pixels, Color color) {
 void Canvas::fillRoundedRect(const Rect& rect, float radius, Color color) {
     lastCap_.reset();
     color = finalColor(color);
-    if (color.a == 0 || rect.empty() || clip().empty()) {
+    const Rect pixels = toPixels(rect);
+    if (color.a == 0 || pixels.empty() || clip().empty()) {
         return;
     }
-    const Vec2 topLeft = toPixels(rect.position());
-    const Rect pixels{topLeft.x, topLeft.y, rect.w * scale_, rect.h * scale_};
     const PixelBox box = snapped(pixels);
-    const int r = std::min(static_cast<int>(std::lround(std::max(0.0f, radius * scale_))),
+    const int r = std::min(static_cast<int>(std::lround(std::max(0.0f, toPixels(radius)))),
                            std::min(box.w, box.h) / 2);
     if (r == 0) {
         fillPixelRect(box.rect(), color);
@@ -246,7 +265,7 @@ void Canvas::fillRoundedRect(const Rect& rect, float radius, Color color) {
     }
     const Texture* disc = sprites_->get(static_cast<float>(r)).texture;
     if (disc == nullptr) {
-        fillPixelRoundedRect(pixels, radius * scale_, color);
+        fillPixelRoundedRect(pixels, toPixels(radius), color);
         return;
     }
     drawCorners(*disc, box, r, color);
@@ -374,17 +393,16 @@ void Canvas::fillPixelRoundedRect(const Rect& pixels, float radius, Color color)
 void Canvas::strokeRoundedRect(const Rect& rect, float radius, float borderWidth, Color color) {
     lastCap_.reset();
     color = finalColor(color);
-    if (color.a == 0 || rect.empty() || borderWidth <= 0 || clip().empty()) {
+    const Rect pixels = toPixels(rect);
+    if (color.a == 0 || pixels.empty() || borderWidth <= 0 || clip().empty()) {
         return;
     }
-    const Vec2 topLeft = toPixels(rect.position());
-    const Rect pixels{topLeft.x, topLeft.y, rect.w * scale_, rect.h * scale_};
-    if (strokeWithSprites(snapped(pixels), radius * scale_, borderWidth * scale_, color)) {
+    if (strokeWithSprites(snapped(pixels), toPixels(radius), toPixels(borderWidth), color)) {
         return;
     }
-    const float r = std::clamp(radius * scale_, 0.0f, std::min(pixels.w, pixels.h) / 2);
+    const float r = std::clamp(toPixels(radius), 0.0f, std::min(pixels.w, pixels.h) / 2);
     const float border =
-        std::clamp(borderWidth * scale_, 2 * FEATHER, std::min(pixels.w, pixels.h) / 2);
+        std::clamp(toPixels(borderWidth), 2 * FEATHER, std::min(pixels.w, pixels.h) / 2);
     const int perCorner = arcSegments(r + FEATHER, std::numbers::pi_v<float> / 2);
     const auto outline = [&](float inset) {
         return roundedRectOutline(pixels.inset(inset), r - inset, perCorner);
@@ -449,7 +467,7 @@ void Canvas::fillCircle(Vec2 centre, float radius, Color color) {
         return;
     }
     const Vec2 c = toPixels(centre);
-    const float r = radius * scale_;
+    const float r = toPixels(radius);
     if (const DiscSprites::Sprite disc = sprites_->get(r); disc.texture != nullptr) {
         drawDisc(disc, snapCentre(c, disc), color);
         return;
@@ -477,12 +495,12 @@ void Canvas::strokeCircle(Vec2 centre, float radius, float width, Color color) {
         fillCircle(centre, radius, color);
         return;
     }
-    const int thickness = std::max(1, static_cast<int>(std::lround(width * scale_)));
+    const int thickness = std::max(1, static_cast<int>(std::lround(toPixels(width))));
     const Color final = finalColor(color);
     if (final.a == 0 || clip().empty()) {
         return;
     }
-    if (const DiscSprites::Sprite ring = sprites_->get(radius * scale_, thickness);
+    if (const DiscSprites::Sprite ring = sprites_->get(toPixels(radius), thickness);
         ring.texture != nullptr) {
         drawDisc(ring, snapCentre(toPixels(centre), ring), final);
         return;
@@ -498,11 +516,11 @@ void Canvas::drawLine(Vec2 from, Vec2 to, float width, Color color) {
     }
     const Vec2 a = toPixels(from);
     const Vec2 b = toPixels(to);
-    if (color.a == 255 && lineWithSprites(a, b, width * scale_ / 2, color)) {
+    if (color.a == 255 && lineWithSprites(a, b, toPixels(width) / 2, color)) {
         return;
     }
     lastCap_.reset();
-    const float r = std::max(width * scale_ / 2, FEATHER);
+    const float r = std::max(toPixels(width) / 2, FEATHER);
     const int perCap = arcSegments(r + FEATHER, std::numbers::pi_v<float>);
     fillBand(capsuleOutline(a, b, r + FEATHER, perCap), capsuleOutline(a, b, r - FEATHER, perCap),
              color);
@@ -690,21 +708,30 @@ void Canvas::submit(bool clearVertices) {
 }
 
 void Canvas::drawTexture(const Texture& texture, const Rect& destination, Color modulate) {
-    drawTextureRegion(
-        texture,
-        {0, 0, static_cast<float>(texture.pixelWidth()), static_cast<float>(texture.pixelHeight())},
-        destination, modulate);
+    drawTextureRegion(texture, wholeOf(texture), destination, modulate);
 }
 
 void Canvas::drawTextureRegion(const Texture& texture, const Rect& source, const Rect& destination,
                                Color modulate) {
+    drawOnScreen(texture, source, toScreen(destination), modulate);
+}
+
+void Canvas::drawText(const Texture& texture, const Rect& destination, Color color) {
+    Rect screen = toScreen(destination);
+    screen.x = std::round(screen.x * scale_) / scale_;
+    screen.y = std::round(screen.y * scale_) / scale_;
+    drawOnScreen(texture, wholeOf(texture), screen, color);
+}
+
+void Canvas::drawOnScreen(const Texture& texture, const Rect& source, const Rect& screen,
+                          Color modulate) {
     lastCap_.reset();
     const Color color = finalColor(modulate);
-    if (color.a == 0 || destination.empty() || source.empty() || clip().empty()) {
+    if (color.a == 0 || screen.empty() || source.empty() || clip().empty()) {
         return;
     }
-    const Vec2 topLeft = toPixels(destination.position());
-    SDL_FRect target{topLeft.x, topLeft.y, destination.w * scale_, destination.h * scale_};
+    const Vec2 topLeft = screen.position() * scale_ + pixelOffset_;
+    SDL_FRect target{topLeft.x, topLeft.y, screen.w * scale_, screen.h * scale_};
     // Drawn one to one, a texture lands on whole pixels, or text would blur.
     if (std::abs(target.w - source.w) < 0.5f && std::abs(target.h - source.h) < 0.5f) {
         target = {std::round(target.x), std::round(target.y), source.w, source.h};
@@ -714,16 +741,17 @@ void Canvas::drawTextureRegion(const Texture& texture, const Rect& source, const
     blitPixels(texture, from, target, color);
 }
 
-void Canvas::pushTranslation(Vec2 offset) {
-    translations_.push_back(translation() + offset);
+void Canvas::pushTransform(Vec2 offset, float scale) {
+    const Transform t = transform();
+    transforms_.push_back({t.offset + offset * t.scale, t.scale * scale});
 }
 
-void Canvas::popTranslation() {
-    if (translations_.empty()) {
-        console::printLine("Canvas: popTranslation without a matching push");
+void Canvas::popTransform() {
+    if (transforms_.empty()) {
+        console::printLine("Canvas: popTransform without a matching push");
         return;
     }
-    translations_.pop_back();
+    transforms_.pop_back();
 }
 
 void Canvas::pushModulate(Color color) {
@@ -741,7 +769,7 @@ void Canvas::popModulate() {
 void Canvas::pushClip(const Rect& rect) {
     // The last line's end cap may have been cut off by the clip it was drawn in.
     lastCap_.reset();
-    clips_.push_back(rect.translated(translation()).intersection(clip()));
+    clips_.push_back(toScreen(rect).intersection(clip()));
     applyClip();
 }
 

@@ -31,8 +31,9 @@ class Images;
 // rounded corners come from anti-aliased disc sprites, other slanted edges get a feathered rim one
 // pixel wide. Rectangles, circle centres and corner radii land on whole output pixels (radii of
 // circles and lines on half pixels), so that the pieces of a shape meet without seams.
-// Translation, colour modulation and clipping stack: a push lasts until its pop, and nested
-// pushes combine.
+// Transforms, colour modulation and clipping stack: a push lasts until its pop, and nested
+// pushes combine. The scene tree pushes each node's position, scale and modulation, so that a node
+// draws in its own coordinates, with (0, 0) at its top-left corner.
 class Canvas {
 public:
     static constexpr float LOGICAL_WIDTH = 1080;
@@ -80,15 +81,21 @@ public:
     // Draws the part source (in the texture's pixels) of the texture into the rectangle.
     void drawTextureRegion(const Texture& texture, const Rect& source, const Rect& destination,
                            Color modulate = WHITE);
+    // A rendered text: like drawTexture, with the corner moved onto a whole output pixel so that
+    // the glyphs stay sharp.
+    void drawText(const Texture& texture, const Rect& destination, Color color);
 
-    void pushTranslation(Vec2 offset);
-    void popTranslation();
+    // Moves the origin to offset, in the units of the enclosing transform, and multiplies every
+    // length drawn from now on by scale.
+    void pushTransform(Vec2 offset, float scale = 1);
+    void popTransform();
     void pushModulate(Color color);
     void popModulate();
     // Drawing outside the rectangle (intersected with the enclosing clip) is cut off.
     void pushClip(const Rect& rect);
     void popClip();
-    // The current clip in logical units (the whole screen when none is pushed).
+    // The current clip in logical units of the screen, whatever the transform (the whole screen
+    // when none is pushed).
     Rect clip() const;
 
     // An owned texture of the surface's pixels (the surface stays the caller's); null on failure,
@@ -112,9 +119,21 @@ public:
     void setTargetSwitch(TargetSwitch targetSwitch) { targetSwitch_ = targetSwitch; }
 
 private:
-    // The sum of the pushed translations.
-    Vec2 translation() const;
-    Vec2 toPixels(Vec2 logical) const;
+    struct Transform {
+        Vec2 offset;
+        float scale = 1;
+    };
+    // The pushed transforms combined.
+    Transform transform() const;
+    // From the current transform's units to logical units of the screen.
+    Rect toScreen(const Rect& rect) const;
+    // From the current transform's units to output pixels.
+    Vec2 toPixels(Vec2 point) const;
+    float toPixels(float length) const;
+    Rect toPixels(const Rect& rect) const;
+    // Draws into a rectangle given in logical units of the screen.
+    void drawOnScreen(const Texture& texture, const Rect& source, const Rect& screen,
+                      Color modulate);
     Color finalColor(Color color) const;
     // A rectangle on whole output pixels.
     struct PixelBox {
@@ -169,7 +188,7 @@ private:
     std::optional<Color> pendingClear_;
     float scale_ = 1;
     Vec2 pixelOffset_;
-    std::vector<Vec2> translations_;
+    std::vector<Transform> transforms_;
     std::vector<Color> modulates_;
     std::vector<Rect> clips_;
     std::vector<SDL_Vertex> vertices_;

@@ -3,7 +3,6 @@
 #include "platform/Canvas.h"
 #include "platform/Texture.h"
 #include "screens/BackgroundMap.h"
-#include "ui/Painter.h"
 #include "ui/SceneTree.h"
 #include "ui/TextureView.h"
 
@@ -15,13 +14,13 @@ namespace {
 constexpr Color SIDE_TINT{120, 120, 140, 255};
 
 // The texture over the area, its middle part cut to the area's aspect.
-void drawCovering(Painter& painter, const Texture* texture, const Rect& area, Color tint) {
+void drawCovering(Canvas& canvas, const Texture* texture, const Rect& area, Color tint) {
     if (!texture || texture->pixelWidth() <= 0 || texture->pixelHeight() <= 0 || area.h <= 0) {
         return;
     }
     const Vec2 imageSize{static_cast<float>(texture->pixelWidth()),
                          static_cast<float>(texture->pixelHeight())};
-    painter.drawTextureRegion(*texture, centredCrop(imageSize, area), area, tint);
+    canvas.drawTextureRegion(*texture, centredCrop(imageSize, area), area, tint);
 }
 
 } // namespace
@@ -46,18 +45,18 @@ void BackgroundLayers::layoutChildren() {
     upper_->setSize(size());
 }
 
-void BackgroundLayers::draw(Painter& painter) {
-    const float left = painter.canvas().toLogical({0, 0}).x;
+void BackgroundLayers::draw(Canvas& canvas) {
+    const float left = canvas.toLogical({0, 0}).x;
     if (left >= 0) {
         return;
     }
     const Rect window{left, 0, size().x - 2 * left, size().y};
     if (lower_->visible()) {
-        drawCovering(painter, lower_->texture(), window, SIDE_TINT);
+        drawCovering(canvas, lower_->texture(), window, SIDE_TINT);
     }
     Color upperTint = SIDE_TINT;
     upperTint.a = upper_->modulate().a;
-    drawCovering(painter, upper_->texture(), window, upperTint);
+    drawCovering(canvas, upper_->texture(), window, upperTint);
 }
 
 bool BackgroundLayers::isFading() const {

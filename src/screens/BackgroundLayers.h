@@ -29,7 +29,7 @@ public:
 protected:
     void enterTree() override;
     void layoutChildren() override;
-    void draw(Painter& painter) override;
+    void draw(Canvas& canvas) override;
 
 private:
     TextureView* lower_;

@@ -50,9 +50,9 @@ void ButtonWrapper::layoutChildren() {
     row_->setPosition({(size().x - row.x) / 2, (size().y - row.y) / 2});
 }
 
-void ButtonWrapper::draw(Painter& painter) {
+void ButtonWrapper::draw(Canvas& canvas) {
     const BoxStyle& style = styles_.forState(state());
-    style.draw(painter, {0, 0, size().x, size().y});
+    style.draw(canvas, {0, 0, size().x, size().y});
     label_->setFontColor(style.fontColor);
     icon_->setFontColor(style.fontColor);
 }

@@ -27,7 +27,7 @@ public:
     Vec2 minimumSize() const override;
 
 protected:
-    void draw(Painter& painter) override;
+    void draw(Canvas& canvas) override;
     void layoutChildren() override;
 
 private:

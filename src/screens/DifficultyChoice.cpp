@@ -44,11 +44,11 @@ DifficultyChoice::DifficultyChoice(const Offer& offer, Vec2 size) : difficulty_(
     pressed.connect(*this, [this] { select.emit(difficulty_); });
 }
 
-void DifficultyChoice::draw(Painter& painter) {
-    menu_style::glassCard(state()).draw(painter, {0, 0, size().x, size().y});
+void DifficultyChoice::draw(Canvas& canvas) {
+    menu_style::glassCard(state()).draw(canvas, {0, 0, size().x, size().y});
     // A coloured edge on the left ties the choices to the game's orange accent.
     constexpr float BAR_WIDTH = 12;
-    BoxStyle{ACCENT_BAR, BAR_WIDTH / 2}.draw(painter, {16, 24, BAR_WIDTH, size().y - 48});
+    BoxStyle{ACCENT_BAR, BAR_WIDTH / 2}.draw(canvas, {16, 24, BAR_WIDTH, size().y - 48});
 }
 
 } // namespace numbleap

@@ -28,7 +28,7 @@ public:
     const std::string& difficulty() const { return difficulty_; }
 
 protected:
-    void draw(Painter& painter) override;
+    void draw(Canvas& canvas) override;
 
 private:
     std::string difficulty_;

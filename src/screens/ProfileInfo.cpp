@@ -52,8 +52,8 @@ std::string ProfileInfo::progressText(const Json& profile) {
     return "Journey Progress: " + valueText(profile.value("levelUnlocked", Json(0)));
 }
 
-void ProfileInfo::draw(Painter& painter) {
-    menu_style::glassCard(state()).draw(painter, {0, 0, size().x, size().y});
+void ProfileInfo::draw(Canvas& canvas) {
+    menu_style::glassCard(state()).draw(canvas, {0, 0, size().x, size().y});
 }
 
 } // namespace numbleap

@@ -28,7 +28,7 @@ public:
     static std::string progressText(const Json& profile);
 
 protected:
-    void draw(Painter& painter) override;
+    void draw(Canvas& canvas) override;
 
 private:
     std::int64_t index_;

@@ -42,9 +42,9 @@ std::string ProfilePic::imagePath(const std::string& imageName) {
     return "profiles/" + imageName + ".jpg";
 }
 
-void ProfilePic::draw(Painter& painter) {
+void ProfilePic::draw(Canvas& canvas) {
     const bool held = state() == ControlState::Pressed || state() == ControlState::Hover;
-    BoxStyle{held ? FRAME_PRESSED : FRAME, CORNER_RADIUS}.draw(painter, {0, 0, size().x, size().y});
+    BoxStyle{held ? FRAME_PRESSED : FRAME, CORNER_RADIUS}.draw(canvas, {0, 0, size().x, size().y});
 }
 
 } // namespace numbleap

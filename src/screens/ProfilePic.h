@@ -22,7 +22,7 @@ public:
     static std::string imagePath(const std::string& imageName);
 
 protected:
-    void draw(Painter& painter) override;
+    void draw(Canvas& canvas) override;
 
 private:
     std::string imageName_;

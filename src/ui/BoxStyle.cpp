@@ -1,22 +1,22 @@
 #include "ui/BoxStyle.h"
 
-#include "ui/Painter.h"
+#include "platform/Canvas.h"
 
 #include <algorithm>
 
 namespace numbleap {
 
-void BoxStyle::draw(Painter& painter, const Rect& area) const {
+void BoxStyle::draw(Canvas& canvas, const Rect& area) const {
     const float radius = std::min({cornerRadius, area.w / 2, area.h / 2});
     if (fill.a > 0) {
         if (radius > 0) {
-            painter.fillRoundedRect(area, radius, fill);
+            canvas.fillRoundedRect(area, radius, fill);
         } else {
-            painter.fillRect(area, fill);
+            canvas.fillRect(area, fill);
         }
     }
     if (borderWidth > 0 && border.a > 0) {
-        painter.strokeRoundedRect(area, radius, borderWidth, border);
+        canvas.strokeRoundedRect(area, radius, borderWidth, border);
     }
 }
 

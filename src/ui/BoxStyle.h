@@ -5,7 +5,7 @@
 
 namespace numbleap {
 
-class Painter;
+class Canvas;
 
 // The look of a box: fill colour, rounded corners and a border inside the edge; also the colour
 // of the text on it, for the buttons.
@@ -16,7 +16,7 @@ struct BoxStyle {
     Color border = TRANSPARENT;
     Color fontColor = WHITE;
 
-    void draw(Painter& painter, const Rect& area) const;
+    void draw(Canvas& canvas, const Rect& area) const;
 };
 
 } // namespace numbleap

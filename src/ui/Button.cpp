@@ -1,6 +1,6 @@
 #include "ui/Button.h"
 
-#include "ui/Painter.h"
+#include "platform/Canvas.h"
 #include "ui/SceneTree.h"
 
 #include <algorithm>
@@ -38,15 +38,15 @@ Vec2 Button::minimumSize() const {
     return atLeastCustomMinimum(textSize + padding_ * 2);
 }
 
-void Button::draw(Painter& painter) {
+void Button::draw(Canvas& canvas) {
     const BoxStyle& style = styles_.forState(state());
-    style.draw(painter, {0, 0, size().x, size().y});
-    if (image_.update(painter.fonts(), text_, font_)) {
+    style.draw(canvas, {0, 0, size().x, size().y});
+    if (image_.update(canvas.fonts(), text_, font_)) {
         minimumSizeChanged();
     }
     if (const Texture* texture = image_.texture()) {
         const Vec2 textSize = image_.size();
-        painter.drawText(
+        canvas.drawText(
             *texture,
             {(size().x - textSize.x) / 2, (size().y - textSize.y) / 2, textSize.x, textSize.y},
             style.fontColor);

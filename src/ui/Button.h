@@ -25,7 +25,7 @@ public:
     Vec2 minimumSize() const override;
 
 protected:
-    void draw(Painter& painter) override;
+    void draw(Canvas& canvas) override;
 
 private:
     std::string text_;

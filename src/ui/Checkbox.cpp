@@ -1,6 +1,6 @@
 #include "ui/Checkbox.h"
 
-#include "ui/Painter.h"
+#include "platform/Canvas.h"
 #include "ui/Palette.h"
 #include "ui/SceneTree.h"
 
@@ -31,31 +31,31 @@ void Checkbox::activate() {
     toggled.emit(checked_);
 }
 
-void Checkbox::draw(Painter& painter) {
+void Checkbox::draw(Canvas& canvas) {
     const ControlState current = state();
     const Color accent = current == ControlState::Disabled ? palette::INACTIVE
                          : current == ControlState::Normal ? palette::ACCENT
                                                            : palette::ACCENT_LIGHT;
     const Rect box{0, (size().y - BOX_SIZE) / 2, BOX_SIZE, BOX_SIZE};
     if (checked_) {
-        painter.fillRoundedRect(box, 14, accent);
+        canvas.fillRoundedRect(box, 14, accent);
         const std::array<Vec2, 3> tick{Vec2{box.x + 15, box.y + 33}, Vec2{box.x + 27, box.y + 45},
                                        Vec2{box.x + 50, box.y + 20}};
-        painter.drawLine(tick[0], tick[1], 8, WHITE);
-        painter.drawLine(tick[1], tick[2], 8, WHITE);
+        canvas.drawLine(tick[0], tick[1], 8, WHITE);
+        canvas.drawLine(tick[1], tick[2], 8, WHITE);
     } else {
-        painter.fillRoundedRect(box, 14, palette::FAINT);
-        painter.strokeRoundedRect(box, 14, 5, accent);
+        canvas.fillRoundedRect(box, 14, palette::FAINT);
+        canvas.strokeRoundedRect(box, 14, 5, accent);
     }
-    if (image_.update(painter.fonts(), text_, font_)) {
+    if (image_.update(canvas.fonts(), text_, font_)) {
         minimumSizeChanged();
     }
     if (const Texture* texture = image_.texture()) {
         const Vec2 textSize = image_.size();
         const Color color = current == ControlState::Disabled ? palette::INACTIVE_TEXT : WHITE;
-        painter.drawText(*texture,
-                         {BOX_SIZE + TEXT_GAP, (size().y - textSize.y) / 2, textSize.x, textSize.y},
-                         color);
+        canvas.drawText(*texture,
+                        {BOX_SIZE + TEXT_GAP, (size().y - textSize.y) / 2, textSize.x, textSize.y},
+                        color);
     }
 }
 

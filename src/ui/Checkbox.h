@@ -25,7 +25,7 @@ public:
 
 protected:
     void activate() override;
-    void draw(Painter& painter) override;
+    void draw(Canvas& canvas) override;
 
 private:
     std::string text_;

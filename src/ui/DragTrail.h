@@ -30,7 +30,7 @@ public:
     void setPointer(std::optional<Vec2> pointer) { pointer_ = pointer; }
 
 protected:
-    void draw(Painter& painter) override;
+    void draw(Canvas& canvas) override;
 
 private:
     Look look_;

@@ -1,6 +1,6 @@
 #include "ui/Label.h"
 
-#include "ui/Painter.h"
+#include "platform/Canvas.h"
 #include "ui/SceneTree.h"
 
 #include <algorithm>
@@ -51,9 +51,9 @@ Vec2 Label::minimumSize() const {
     return atLeastCustomMinimum(wraps_ ? Vec2{0, textSize.y} : textSize);
 }
 
-void Label::draw(Painter& painter) {
+void Label::draw(Canvas& canvas) {
     const Vec2 before = image_.size();
-    refresh(painter.fonts());
+    refresh(canvas.fonts());
     if (image_.size() != before) {
         // A wrapped text measures anew once its width is known; the layout follows next frame.
         minimumSizeChanged();
@@ -76,7 +76,7 @@ void Label::draw(Painter& painter) {
     } else if (verticalAlign_ == VerticalAlign::Bottom) {
         y = area.y - textSize.y;
     }
-    painter.drawText(*texture, {x, y, textSize.x, textSize.y}, fontColor_);
+    canvas.drawText(*texture, {x, y, textSize.x, textSize.y}, fontColor_);
 }
 
 } // namespace numbleap

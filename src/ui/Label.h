@@ -32,7 +32,7 @@ public:
     int renderCount() const { return renderCount_; }
 
 protected:
-    void draw(Painter& painter) override;
+    void draw(Canvas& canvas) override;
 
 private:
     void refresh(Fonts& fonts) const;

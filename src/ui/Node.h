@@ -17,7 +17,7 @@
 
 namespace numbleap {
 
-class Painter;
+class Canvas;
 class SceneTree;
 struct NodeWalker;
 
@@ -132,7 +132,7 @@ protected:
     virtual void exitTree() {}
     virtual void process(double /*dt*/) {}
     // Draws the node in its own coordinates: (0, 0) is its top-left corner.
-    virtual void draw(Painter& /*painter*/) {}
+    virtual void draw(Canvas& /*canvas*/) {}
     // Called for events that the nodes above did not handle; true stops the event here.
     virtual bool input(const InputEvent& /*event*/) { return false; }
     // Containers place their children here.

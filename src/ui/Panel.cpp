@@ -2,8 +2,8 @@
 
 namespace numbleap {
 
-void Panel::draw(Painter& painter) {
-    style_.draw(painter, {0, 0, size().x, size().y});
+void Panel::draw(Canvas& canvas) {
+    style_.draw(canvas, {0, 0, size().x, size().y});
 }
 
 bool Panel::input(const InputEvent& event) {

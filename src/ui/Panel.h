@@ -16,7 +16,7 @@ public:
     void setPassesPointer(bool passes) { passesPointer_ = passes; }
 
 protected:
-    void draw(Painter& painter) override;
+    void draw(Canvas& canvas) override;
     bool input(const InputEvent& event) override;
 
 private:

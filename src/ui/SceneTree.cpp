@@ -1,7 +1,6 @@
 #include "ui/SceneTree.h"
 
 #include "platform/Canvas.h"
-#include "ui/Painter.h"
 
 #include <algorithm>
 
@@ -89,22 +88,29 @@ struct NodeWalker {
         }
     }
 
-    static void draw(Node& node, Painter& painter) {
+    static void draw(Node& node, Canvas& canvas) {
         if (!node.visible_) {
             return;
         }
-        painter.pushNode(node.position_, node.scale_, node.modulate_);
-        node.draw(painter);
+        canvas.pushTransform(node.position_, node.scale_);
+        const bool modulated = node.modulate_ != WHITE;
+        if (modulated) {
+            canvas.pushModulate(node.modulate_);
+        }
+        node.draw(canvas);
         if (node.clipsChildren_) {
-            painter.pushClip({0, 0, node.size_.x, node.size_.y});
+            canvas.pushClip({0, 0, node.size_.x, node.size_.y});
         }
         for (std::size_t i = 0; i < node.children_.size(); ++i) {
-            draw(*node.children_[i], painter);
+            draw(*node.children_[i], canvas);
         }
         if (node.clipsChildren_) {
-            painter.popClip();
+            canvas.popClip();
         }
-        painter.popNode();
+        if (modulated) {
+            canvas.popModulate();
+        }
+        canvas.popTransform();
     }
 };
 
@@ -184,9 +190,8 @@ void SceneTree::attachFonts(Fonts& fonts) {
 void SceneTree::draw(Canvas& canvas) {
     attachFonts(canvas.fonts());
     layout();
-    Painter painter(canvas);
-    NodeWalker::draw(*root_, painter);
-    NodeWalker::draw(*topLayer_, painter);
+    NodeWalker::draw(*root_, canvas);
+    NodeWalker::draw(*topLayer_, canvas);
 }
 
 void SceneTree::step(double dt) {

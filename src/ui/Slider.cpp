@@ -1,6 +1,6 @@
 #include "ui/Slider.h"
 
-#include "ui/Painter.h"
+#include "platform/Canvas.h"
 #include "ui/Palette.h"
 
 #include <algorithm>
@@ -79,20 +79,20 @@ bool Slider::input(const InputEvent& event) {
     }
 }
 
-void Slider::draw(Painter& painter) {
+void Slider::draw(Canvas& canvas) {
     const float middle = size().y / 2;
     const float travel = std::max(0.0f, size().x - 2 * KNOB_RADIUS);
     const float knobX = KNOB_RADIUS + travel * fraction();
     const Color accent = disabled_ ? palette::INACTIVE : palette::ACCENT;
     constexpr float TRACK = 14;
-    painter.fillRoundedRect({KNOB_RADIUS - TRACK / 2, middle - TRACK / 2, travel + TRACK, TRACK},
-                            TRACK / 2, palette::FAINT);
-    painter.fillRoundedRect(
+    canvas.fillRoundedRect({KNOB_RADIUS - TRACK / 2, middle - TRACK / 2, travel + TRACK, TRACK},
+                           TRACK / 2, palette::FAINT);
+    canvas.fillRoundedRect(
         {KNOB_RADIUS - TRACK / 2, middle - TRACK / 2, knobX - KNOB_RADIUS + TRACK, TRACK},
         TRACK / 2, accent);
     const Color knob = disabled_ ? palette::INACTIVE_TEXT : dragging_ ? palette::KNOB_HELD : WHITE;
-    painter.fillCircle({knobX, middle}, KNOB_RADIUS, knob);
-    painter.strokeCircle({knobX, middle}, KNOB_RADIUS, 4, accent);
+    canvas.fillCircle({knobX, middle}, KNOB_RADIUS, knob);
+    canvas.strokeCircle({knobX, middle}, KNOB_RADIUS, 4, accent);
 }
 
 } // namespace numbleap

@@ -26,7 +26,7 @@ public:
 
 protected:
     bool input(const InputEvent& event) override;
-    void draw(Painter& painter) override;
+    void draw(Canvas& canvas) override;
 
 private:
     double snapped(double value) const;

@@ -2,7 +2,6 @@
 
 #include "platform/Canvas.h"
 #include "platform/Images.h"
-#include "ui/Painter.h"
 
 namespace numbleap {
 
@@ -18,10 +17,10 @@ void TextureButton::setTexture(ControlState state, const Texture* texture) {
     faces_[static_cast<std::size_t>(state)] = {{}, texture};
 }
 
-const Texture* TextureButton::textureFor(Painter& painter, ControlState state) {
+const Texture* TextureButton::textureFor(Canvas& canvas, ControlState state) {
     Face& face = faces_[static_cast<std::size_t>(state)];
     if (!face.texture && !face.path.empty()) {
-        face.texture = painter.canvas().images().load(face.path);
+        face.texture = canvas.images().load(face.path);
         if (!face.texture) {
             face.path.clear(); // reported once by the loader; don't try every frame
         }
@@ -29,16 +28,16 @@ const Texture* TextureButton::textureFor(Painter& painter, ControlState state) {
     return face.texture;
 }
 
-void TextureButton::draw(Painter& painter) {
+void TextureButton::draw(Canvas& canvas) {
     const ControlState current = state();
     Color tint = WHITE;
-    const Texture* texture = textureFor(painter, current);
+    const Texture* texture = textureFor(canvas, current);
     if (!texture) {
-        texture = textureFor(painter, ControlState::Normal);
+        texture = textureFor(canvas, ControlState::Normal);
         tint = current == ControlState::Disabled ? DIMMED : WHITE;
     }
     if (texture) {
-        painter.drawTexture(*texture, {0, 0, size().x, size().y}, tint);
+        canvas.drawTexture(*texture, {0, 0, size().x, size().y}, tint);
     }
 }
 

@@ -19,14 +19,14 @@ public:
     void setTexture(ControlState state, const Texture* texture);
 
 protected:
-    void draw(Painter& painter) override;
+    void draw(Canvas& canvas) override;
 
 private:
     struct Face {
         std::string path;
         const Texture* texture = nullptr;
     };
-    const Texture* textureFor(Painter& painter, ControlState state);
+    const Texture* textureFor(Canvas& canvas, ControlState state);
 
     std::array<Face, 4> faces_;
 };

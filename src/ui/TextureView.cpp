@@ -3,7 +3,6 @@
 #include "platform/Canvas.h"
 #include "platform/Images.h"
 #include "platform/Texture.h"
-#include "ui/Painter.h"
 
 namespace numbleap {
 
@@ -17,9 +16,9 @@ void TextureView::setTexture(const Texture* texture) {
     texture_ = texture;
 }
 
-void TextureView::draw(Painter& painter) {
+void TextureView::draw(Canvas& canvas) {
     if (!texture_ && !path_.empty()) {
-        texture_ = painter.canvas().images().load(path_);
+        texture_ = canvas.images().load(path_);
         if (!texture_) {
             path_.clear(); // the loader has said why, once
         }
@@ -31,10 +30,10 @@ void TextureView::draw(Painter& painter) {
     const auto width = static_cast<float>(texture_->pixelWidth());
     const auto height = static_cast<float>(texture_->pixelHeight());
     if (fit_ == Fit::Stretch || width <= 0 || height <= 0) {
-        painter.drawTexture(*texture_, area);
+        canvas.drawTexture(*texture_, area);
         return;
     }
-    painter.drawTextureRegion(*texture_, centredCrop({width, height}, area), area);
+    canvas.drawTextureRegion(*texture_, centredCrop({width, height}, area), area);
 }
 
 } // namespace numbleap

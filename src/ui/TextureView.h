@@ -22,7 +22,7 @@ public:
     void setFit(Fit fit) { fit_ = fit; }
 
 protected:
-    void draw(Painter& painter) override;
+    void draw(Canvas& canvas) override;
 
 private:
     std::string path_;

@@ -28,7 +28,7 @@ protected:
         log_.push_back(event.kind == InputEvent::Kind::PointerPress ? "press" : "input");
         return true;
     }
-    void draw(Painter&) override { log_.push_back("draw"); }
+    void draw(Canvas&) override { log_.push_back("draw"); }
 
 private:
     std::vector<std::string>& log_;

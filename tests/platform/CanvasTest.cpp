@@ -192,26 +192,26 @@ TEST(CanvasTest, DrawsInLogicalUnitsAtAnyScale) {
     EXPECT_EQ(software.pixel(49, 49), BACKGROUND);
 }
 
-TEST(CanvasTest, TranslationModulationAndClippingStack) {
+TEST(CanvasTest, TransformsModulationAndClippingStack) {
     test::SoftwareCanvas software(1080, 1920);
     Canvas& canvas = software.canvas();
     canvas.beginFrame(BACKGROUND);
-    canvas.pushTranslation({100, 100});
+    canvas.pushTransform({100, 100});
     canvas.pushClip({0, 0, 200, 200});
-    canvas.pushTranslation({150, 0});
+    canvas.pushTransform({150, 0});
     // Nested clips intersect: only 250..300 across is left, in screen units.
     canvas.pushClip({0, 0, 500, 500});
     EXPECT_EQ(canvas.clip(), (Rect{250, 100, 50, 200}));
     canvas.fillRect({-1000, -1000, 3000, 3000}, RED);
     canvas.popClip();
-    canvas.popTranslation();
+    canvas.popTransform();
     canvas.popClip();
     canvas.pushModulate({255, 255, 255, 128});
     canvas.pushModulate({0, 255, 255, 255});
     canvas.fillRect({0, 400, 100, 100}, {255, 255, 255, 255});
     canvas.popModulate();
     canvas.popModulate();
-    canvas.popTranslation();
+    canvas.popTransform();
 
     EXPECT_EQ(software.pixel(260, 150), RED);
     EXPECT_EQ(software.pixel(240, 150), BACKGROUND);
@@ -221,6 +221,79 @@ TEST(CanvasTest, TranslationModulationAndClippingStack) {
     EXPECT_EQ(tinted.r, 0);
     EXPECT_NEAR(tinted.g, 128, 2);
     EXPECT_EQ(canvas.clip(), (Rect{0, 0, 1080, 1920}));
+}
+
+// A node scaled by its transform looks as if it had been drawn at the scaled coordinates.
+TEST(CanvasTest, AScaledTransformScalesPositionsAndEveryLength) {
+    struct Case {
+        const char* name;
+        void (*draw)(Canvas&, Vec2 offset, float scale);
+    };
+    const std::vector<Case> cases{
+        {"rect",
+         [](Canvas& c, Vec2 o, float k) {
+             c.fillRect({o.x + 10 * k, o.y, 90 * k, 40 * k}, RED);
+         }},
+        {"rounded rect",
+         [](Canvas& c, Vec2 o, float k) {
+             c.fillRoundedRect({o.x, o.y, 100 * k, 60 * k}, 20 * k, RED);
+         }},
+        {"border",
+         [](Canvas& c, Vec2 o, float k) {
+             c.strokeRoundedRect({o.x, o.y, 100 * k, 60 * k}, 20 * k, 8 * k, RED);
+         }},
+        {"circle",
+         [](Canvas& c, Vec2 o, float k) {
+             c.fillCircle({o.x + 50 * k, o.y + 50 * k}, 30 * k, RED);
+         }},
+        {"ring",
+         [](Canvas& c, Vec2 o, float k) {
+             c.strokeCircle({o.x + 50 * k, o.y + 50 * k}, 30 * k, 6 * k, RED);
+         }},
+        {"line",
+         [](Canvas& c, Vec2 o, float k) {
+             c.drawLine({o.x, o.y}, {o.x + 120 * k, o.y + 70 * k}, 12 * k, RED);
+         }},
+        {"polygon",
+         [](Canvas& c, Vec2 o, float k) {
+             const std::array<Vec2, 3> points{Vec2{o.x, o.y}, Vec2{o.x + 100 * k, o.y + 20 * k},
+                                              Vec2{o.x + 30 * k, o.y + 90 * k}};
+             c.fillPolygon(points, RED);
+         }},
+        {"clip",
+         [](Canvas& c, Vec2 o, float k) {
+             c.pushClip({o.x + 20 * k, o.y + 20 * k, 40 * k, 40 * k});
+             c.fillRect({o.x, o.y, 100 * k, 100 * k}, RED);
+             c.popClip();
+         }},
+    };
+    constexpr Vec2 OFFSET{200, 300};
+    constexpr float SCALE = 2;
+    for (const Case& c : cases) {
+        test::SoftwareCanvas transformed(540, 960);
+        transformed.canvas().beginFrame(BACKGROUND);
+        // Nested: the inner push moves by units of the outer one and scales on top of it.
+        transformed.canvas().pushTransform({OFFSET.x - 2 * SCALE * 10, OFFSET.y}, SCALE * 2);
+        transformed.canvas().pushTransform({10, 0}, 0.5f);
+        c.draw(transformed.canvas(), {}, 1);
+        transformed.canvas().popTransform();
+        transformed.canvas().popTransform();
+        test::SoftwareCanvas direct(540, 960);
+        direct.canvas().beginFrame(BACKGROUND);
+        c.draw(direct.canvas(), OFFSET, SCALE);
+
+        int painted = 0;
+        int differing = 0;
+        for (int y = 140; y < 260; y += 2) {
+            for (int x = 90; x < 230; x += 2) {
+                const Color expected = direct.pixel(x, y);
+                painted += expected != BACKGROUND ? 1 : 0;
+                differing += transformed.pixel(x, y) != expected ? 1 : 0;
+            }
+        }
+        EXPECT_GT(painted, 20) << c.name;
+        EXPECT_EQ(differing, 0) << c.name;
+    }
 }
 
 // The software renderer draws copies of textures with a steady tint or size baked in; they must
@@ -438,7 +511,7 @@ TEST(CanvasTest, UnbalancedPopsAreReportedAndHarmless) {
     test::SoftwareCanvas software(64, 64);
     console::Capture capture;
     software.canvas().popClip();
-    software.canvas().popTranslation();
+    software.canvas().popTransform();
     software.canvas().popModulate();
     EXPECT_EQ(capture.lines().size(), 3u);
     EXPECT_TRUE(capture.contains("popClip without a matching push"));
