@@ -1,0 +1,186 @@
+// One frame of each real screen, through the whole game headless with the software renderer at
+// 1080 x 1920: the shell and its services, the tree's update, the drawing and the present. Each
+// screen is set against the floor, measured in the same run: a frame that draws one full-screen
+// background and presents. A screen joins with one line in SCREENS.
+#include "app/Game.h"
+#include "platform/Assets.h"
+#include "platform/Canvas.h"
+#include "platform/Images.h"
+#include "progression/ProfileStore.h"
+#include "screens/BackgroundMap.h"
+#include "services/Services.h"
+
+#include <algorithm>
+#include <array>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace numbleap;
+
+struct RealScreen {
+    const char* name;
+    const char* path;
+    // The route's data, as JSON text.
+    const char* data;
+};
+
+constexpr std::array SCREENS{
+    RealScreen{"title", "/", "null"},
+    RealScreen{"settings", "/settings", "null"},
+    RealScreen{"profile creation", "/createProfile", "null"},
+};
+
+// Long enough for the background's cross-fade and the screens' entrances to end.
+constexpr int WARM_UP_FRAMES = 120;
+constexpr int FLOOR_FRAMES = 300;
+constexpr int MEASURED_FRAMES = 600;
+
+std::filesystem::path assetsDir() {
+    if (const char* dir = std::getenv("NUMBLEAP_ASSETS")) {
+        return dir;
+    }
+    // Benchmarks sit in the build's bench/ folder, the game and its assets in bin/.
+    return Assets::besideExecutable().parent_path().parent_path() / "bin" / "assets";
+}
+
+// A fresh data folder for one game, removed with it.
+class ScratchFolder {
+public:
+    ScratchFolder()
+        : path_(std::filesystem::temp_directory_path() /
+                ("numbleap-bench-" + std::to_string(std::random_device{}()))) {
+        std::filesystem::create_directories(path_);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::unique_ptr<Game> openGame(const ScratchFolder& data) {
+    AppOptions options;
+    options.dataDir = data.path().string();
+    options.assetsDir = assetsDir().string();
+    options.seed = 7;
+    options.headless = true;
+    options.windowWidth = 1080;
+    options.windowHeight = 1920;
+    return Game::open(options);
+}
+
+// A player who has made a profile, so that the routes show their own screens.
+void completeProfile(Services& services) {
+    Json& profile = services.profileStore.getCurrentProfile();
+    profile["avatar"] = "cat";
+    profile["created"] = "1/1/2026";
+    profile["difficulty"] = "easy";
+    services.profileStore.save();
+}
+
+double medianMilliseconds(std::vector<double>& seconds) {
+    std::ranges::nth_element(seconds,
+                             seconds.begin() + static_cast<std::ptrdiff_t>(seconds.size() / 2));
+    return seconds[seconds.size() / 2] * 1000;
+}
+
+template <typename Frame> double timed(Frame&& frame) {
+    const auto start = std::chrono::steady_clock::now();
+    frame();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The cheapest frame a screen can have: one opaque background over the whole screen.
+void floorFrame(Game& game, const Texture& background) {
+    Canvas& canvas = game.window().canvas();
+    canvas.beginFrame(BLACK);
+    canvas.drawTexture(background, {0, 0, canvas.logicalSize().x, canvas.logicalSize().y});
+    game.window().present();
+}
+
+const Texture* homeBackground(Game& game) {
+    return game.window().canvas().images().load(backgroundPath("home"));
+}
+
+double floorMilliseconds(Game& game, const Texture& background) {
+    std::vector<double> seconds;
+    for (int i = 0; i < FLOOR_FRAMES; ++i) {
+        seconds.push_back(timed([&] { floorFrame(game, background); }));
+    }
+    return medianMilliseconds(seconds);
+}
+
+std::size_t texturesMade(Canvas& canvas) {
+    return canvas.texturesCreated() + canvas.preparedCopiesMade();
+}
+
+void floorOnly(benchmark::State& state) {
+    ScratchFolder data;
+    const std::unique_ptr<Game> game = openGame(data);
+    const Texture* background = game ? homeBackground(*game) : nullptr;
+    if (!background) {
+        state.SkipWithError("no headless game");
+        return;
+    }
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) {
+        floorFrame(*game, *background);
+    }
+    for (auto _ : state) {
+        floorFrame(*game, *background);
+    }
+}
+
+void realScreen(benchmark::State& state) {
+    const RealScreen& screen = SCREENS.at(static_cast<std::size_t>(state.range(0)));
+    state.SetLabel(screen.name);
+    ScratchFolder data;
+    const std::unique_ptr<Game> game = openGame(data);
+    const Texture* background = game ? homeBackground(*game) : nullptr;
+    if (!background) {
+        state.SkipWithError("no headless game");
+        return;
+    }
+    completeProfile(game->services());
+    game->services().history.assign(screen.path, Json::parse(screen.data));
+    const auto frame = [&game] { game->loop().runFrame(FrameLoop::FIXED_STEP); };
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) {
+        frame();
+    }
+    const double floorMs = floorMilliseconds(*game, *background);
+
+    Canvas& canvas = game->window().canvas();
+    const std::size_t texturesBefore = texturesMade(canvas);
+    std::vector<double> seconds;
+    seconds.reserve(MEASURED_FRAMES);
+    for (auto _ : state) {
+        seconds.push_back(timed(frame));
+    }
+    const double frameMs = medianMilliseconds(seconds);
+    state.counters["floorMs"] = floorMs;
+    state.counters["frameMs"] = frameMs;
+    state.counters["timesFloor"] = frameMs / floorMs;
+    state.counters["texturesPerFrame"] =
+        static_cast<double>(texturesMade(canvas) - texturesBefore) /
+        static_cast<double>(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(floorOnly)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK(realScreen)
+    ->DenseRange(0, static_cast<int>(SCREENS.size()) - 1)
+    ->Iterations(MEASURED_FRAMES)
+    ->Unit(benchmark::kMillisecond);
