@@ -124,7 +124,7 @@ double floorMilliseconds(Game& game, const Texture& background) {
 }
 
 std::size_t texturesMade(Canvas& canvas) {
-    return canvas.texturesCreated() + canvas.preparedCopiesMade();
+    return canvas.texturesCreated() + canvas.preparedCopiesMade() + canvas.keptFramesMade();
 }
 
 void floorOnly(benchmark::State& state) {

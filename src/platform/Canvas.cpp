@@ -3,6 +3,7 @@
 #include "base/Console.h"
 #include "platform/DiscSprites.h"
 #include "platform/Fonts.h"
+#include "platform/FrameCache.h"
 #include "platform/Images.h"
 #include "platform/Triangulation.h"
 
@@ -132,7 +133,9 @@ Canvas::Canvas(SDL_Renderer* renderer, const std::filesystem::path& assetsDir)
     : renderer_(renderer), targetSwitch_(SDL_SetRenderTarget),
       fonts_(std::make_unique<Fonts>(*this, assetsDir / "fonts")),
       images_(std::make_unique<Images>(*this, assetsDir)),
-      sprites_(std::make_unique<DiscSprites>(*this)) {
+      sprites_(std::make_unique<DiscSprites>(*this)),
+      frameCache_(std::make_unique<FrameCache>(
+          renderer, [this](SDL_Texture* target) { return switchTarget(target); })) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     software_ =
@@ -152,6 +155,9 @@ void Canvas::setOutputSize(int pixelWidth, int pixelHeight) {
     }
     const auto width = static_cast<float>(pixelWidth);
     const auto height = static_cast<float>(pixelHeight);
+    if (width != outputSize_.x || height != outputSize_.y) {
+        frameCache_->forget();
+    }
     outputSize_ = {width, height};
     scale_ = width / LOGICAL_WIDTH;
     pixelOffset_ = {};
@@ -200,16 +206,27 @@ void Canvas::beginFrame(Color clearColor) {
     transforms_.clear();
     modulates_.clear();
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    frameCache_->beginFrame();
     pendingClear_ = clearColor;
+}
+
+void Canvas::flush() {
+    clearIfPending();
+    frameCache_->flush();
+}
+
+void Canvas::forgetKeptFrame() {
+    frameCache_->forget();
+}
+
+std::size_t Canvas::keptFramesMade() const {
+    return frameCache_->copiesMade();
 }
 
 void Canvas::clearIfPending() {
     if (pendingClear_) {
-        const Color color = *pendingClear_;
+        frameCache_->clear(*pendingClear_);
         pendingClear_.reset();
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        SDL_RenderClear(renderer_);
         ++clearsMade_;
     }
 }
@@ -237,16 +254,9 @@ void Canvas::fillPixelRect(const Rect& pixels, Color color) {
         return;
     }
     clearUnlessCovered(pixels, color.a == 255);
-    const SDL_FRect area{pixels.x, pixels.y, pixels.w, pixels.h};
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     // An opaque fill needs no blending, which the software renderer does far faster.
-    if (color.a == 255) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRectF(renderer_, &area);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    } else {
-        SDL_RenderFillRectF(renderer_, &area);
-    }
+    frameCache_->fillRect({pixels.x, pixels.y, pixels.w, pixels.h}, color,
+                          color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void Canvas::fillRoundedRect(const Rect& rect, float radius, Color color) {
@@ -328,11 +338,7 @@ void Canvas::blitPixels(const Texture& texture, const SDL_Rect& source, const SD
     }
     const bool opaque = drawn->opaque() && color.a == 255;
     clearUnlessCovered({to.x, to.y, to.w, to.h}, opaque);
-    SDL_Texture* sdlTexture = drawn->sdlTexture();
-    SDL_SetTextureBlendMode(sdlTexture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(sdlTexture, color.a);
-    SDL_RenderCopyF(renderer_, sdlTexture, &from, &to);
+    frameCache_->copy(*drawn, from, to, color, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 // The inside is three rectangles and four quarter discs, the edge a soft rim. Corner centres and
@@ -687,19 +693,17 @@ void Canvas::submitSolidFirst(std::size_t solidIndices, Color color) {
         std::vector<int> soft(indices_.begin() + static_cast<std::ptrdiff_t>(solidIndices),
                               indices_.end());
         indices_.resize(solidIndices);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        submit(false);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        submit(true, false);
         indices_ = std::move(soft);
     }
     submit();
 }
 
-void Canvas::submit(bool clearVertices) {
+void Canvas::submit(bool opaque, bool clearVertices) {
     clearIfPending();
     if (!vertices_.empty() && !indices_.empty()) {
-        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+        frameCache_->drawGeometry(vertices_, indices_,
+                                  opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     if (clearVertices) {
         vertices_.clear();
@@ -792,7 +796,7 @@ Rect Canvas::clip() const {
 
 void Canvas::applyClip() {
     if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        frameCache_->setClip(nullptr);
         return;
     }
     const Rect& logical = clips_.back();
@@ -802,7 +806,7 @@ void Canvas::applyClip() {
     const int top = static_cast<int>(std::round(topLeft.y));
     const SDL_Rect pixels{left, top, static_cast<int>(std::round(bottomRight.x)) - left,
                           static_cast<int>(std::round(bottomRight.y)) - top};
-    SDL_RenderSetClipRect(renderer_, &pixels);
+    frameCache_->setClip(&pixels);
 }
 
 // A way of drawing is copied once it has been asked for over a few frames, so that animated
@@ -862,7 +866,6 @@ std::unique_ptr<Texture> Canvas::makePreparedCopy(const Texture& texture, const 
     SDL_SetTextureAlphaMod(original, color.a);
     SDL_RenderCopy(renderer_, original, &source, nullptr);
     switchTarget(previous);
-    applyClip();
     SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
     ++preparedCopiesMade_;
     return std::make_unique<Texture>(copy, width, height, texture.opaque() && color.a == 255);
@@ -874,7 +877,7 @@ bool Canvas::switchTarget(SDL_Texture* target) {
     }
     if (!offscreenRefused_) {
         console::printLine(std::string("Canvas: cannot draw offscreen (") + SDL_GetError() +
-                           "), textures are drawn without prepared copies");
+                           "), textures are drawn without prepared copies and every frame in full");
         offscreenRefused_ = true;
     }
     return false;

@@ -23,6 +23,7 @@ struct SDL_FRect;
 namespace numbleap {
 
 class Fonts;
+class FrameCache;
 class Images;
 
 // Everything the game draws goes through the canvas, in logical units: 1080 wide, the height
@@ -58,10 +59,15 @@ public:
 
     // Starts a frame: clears to the colour and resets the stacks. The clear waits for the first
     // drawing, and is left out when that paints the whole screen opaque.
+    // The frame's drawing is held back until flush(); a frame that draws just what the frame
+    // before it drew is shown from a kept copy of the screen (see FrameCache).
     void beginFrame(Color clearColor);
-    // Does the frame's clear now if it is still waiting; the window calls it before it reads or
-    // shows the frame.
-    void clearIfPending();
+    // Draws what the frame has asked for so far; the window calls it before it reads or shows
+    // the frame.
+    void flush();
+    // For when the renderer has lost its textures' pixels: the kept copy of the screen is drawn
+    // again.
+    void forgetKeptFrame();
 
     void fillRect(const Rect& rect, Color color);
     void fillRoundedRect(const Rect& rect, float radius, Color color);
@@ -104,6 +110,8 @@ public:
     // How many textures this canvas has made from pixels so far: texts, images, disc sprites
     // (for the frame benchmark; a steady frame makes none).
     std::size_t texturesCreated() const { return texturesCreated_; }
+    // How many copies of the whole screen have been kept (one, unless the output's size changed).
+    std::size_t keptFramesMade() const;
     // How many tinted or scaled copies the software renderer has been given so far (see
     // Texture::PreparedCopy).
     std::size_t preparedCopiesMade() const { return preparedCopiesMade_; }
@@ -147,9 +155,10 @@ private:
         }
     };
     static PixelBox snapped(const Rect& pixels);
-    // Does the frame's waiting clear, unless the drawing that follows covers the whole output
-    // with opaque pixels.
+    // Asks for the frame's waiting clear, unless the drawing that follows covers the whole
+    // output with opaque pixels.
     void clearUnlessCovered(const Rect& pixels, bool opaque);
+    void clearIfPending();
     void blitPixels(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target,
                     Color color);
     void drawCorners(const Texture& sprite, const PixelBox& box, int radius, Color color);
@@ -170,8 +179,9 @@ private:
     void fillBand(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Color color);
     // Joins a solid outline to a transparent one just outside it, point by point.
     void stitchRim(const std::vector<Vec2>& solid, const std::vector<Vec2>& soft, Color color);
-    // Draws the collected triangles; keeps the vertices for another set of indices if asked.
-    void submit(bool clearVertices = true);
+    // Draws the collected triangles, without blending if asked; keeps the vertices for another
+    // set of indices if asked.
+    void submit(bool opaque = false, bool clearVertices = true);
     // Draws the collected triangles; the first solidIndices indices cover only pixels of the
     // full colour, which an opaque colour then draws without blending.
     void submitSolidFirst(std::size_t solidIndices, Color color);
@@ -183,6 +193,7 @@ private:
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<Images> images_;
     std::unique_ptr<DiscSprites> sprites_;
+    std::unique_ptr<FrameCache> frameCache_;
     Vec2 logicalSize_{LOGICAL_WIDTH, MIN_LOGICAL_HEIGHT};
     Vec2 outputSize_{LOGICAL_WIDTH, MIN_LOGICAL_HEIGHT};
     std::optional<Color> pendingClear_;

@@ -43,6 +43,8 @@ public:
     int pixelHeight() const { return pixelHeight_; }
     SDL_Texture* sdlTexture() const { return texture_; }
     bool opaque() const { return opaque_; }
+    // A number no other texture of the run has, even one made where this one was freed.
+    std::uint64_t serial() const { return serial_; }
 
     // The canvas's cache of prepared copies; it lives and dies with the texture.
     std::vector<PreparedCopy>& preparedCopies() const { return preparedCopies_; }
@@ -52,6 +54,7 @@ private:
     int pixelWidth_;
     int pixelHeight_;
     bool opaque_;
+    std::uint64_t serial_;
     mutable std::vector<PreparedCopy> preparedCopies_;
 };
 

@@ -126,6 +126,10 @@ void Window::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
             out.push_back(InputEvent::resize(canvas_->logicalSize()));
         }
         break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        canvas_->forgetKeptFrame();
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         const SDL_Scancode code = event.key.keysym.scancode;
@@ -187,12 +191,12 @@ void Window::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
 }
 
 void Window::present() {
-    canvas_->clearIfPending();
+    canvas_->flush();
     SDL_RenderPresent(renderer_);
 }
 
 bool Window::saveScreenshot(const std::filesystem::path& file) {
-    canvas_->clearIfPending();
+    canvas_->flush();
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);

@@ -448,9 +448,9 @@ TEST(CanvasTest, OpaqueTexturesAtFullAlphaAreDrawnWithoutBlending) {
 
         canvas.beginFrame(RED);
         canvas.drawTexture(*texture, {0, 0, 1080, 1920}, c.modulate);
+        const Color seen = software.pixel(10, 10);
         EXPECT_EQ(blendModeOf(*texture), c.drawnWith) << c.name;
         const Color expected = GREEN.modulated(c.modulate);
-        const Color seen = software.pixel(10, 10);
         EXPECT_NEAR(seen.g, expected.g * expected.a / 255, 2) << c.name;
         EXPECT_NEAR(seen.r, 255 - expected.a, 2) << c.name;
     }
@@ -467,6 +467,7 @@ TEST(CanvasTest, CopiesOfAnOpaqueTextureStayOpaqueAtFullAlpha) {
             canvas.beginFrame(RED);
             canvas.drawTexture(*texture, {0, 0, 500, 500}, WHITE.withAlpha(alpha));
         }
+        canvas.flush();
         ASSERT_EQ(canvas.preparedCopiesMade(), 1u) << int{alpha};
         const Texture& copy = *texture->preparedCopies().at(0).texture;
         EXPECT_EQ(copy.opaque(), alpha == 255);
@@ -500,7 +501,7 @@ TEST(CanvasTest, AnOpaqueImageOverTheWholeScreenFirstLeavesTheClearOut) {
         const std::size_t before = canvas.clearsMade();
         canvas.beginFrame(BACKGROUND);
         canvas.drawTexture(*texture, c.area, c.modulate);
-        canvas.clearIfPending();
+        canvas.flush();
         EXPECT_EQ(canvas.clearsMade() - before, c.cleared ? 1u : 0u) << c.name;
         // Whatever the first drawing left uncovered shows the clear colour, never the last frame.
         EXPECT_EQ(software.pixel(50, 191).r, 0) << c.name;

@@ -17,7 +17,7 @@ SoftwareCanvas::~SoftwareCanvas() {
 }
 
 Color SoftwareCanvas::pixel(int x, int y) const {
-    canvas_->clearIfPending();
+    canvas_->flush();
     SDL_RenderFlush(renderer_);
     const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
     const Uint32 value = reinterpret_cast<const Uint32*>(row)[x];

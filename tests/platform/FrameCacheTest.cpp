@@ -1,0 +1,174 @@
+#include "platform/Canvas.h"
+#include "platform/Fonts.h"
+#include "platform/SoftwareCanvas.h"
+#include "platform/Texture.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <array>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace numbleap {
+namespace {
+
+constexpr int WIDTH = 270;
+constexpr int HEIGHT = 480;
+
+// What a small screen draws: an opaque background, a translucent panel, a text, a picture, a
+// line, a triangle and a clipped circle.
+struct Scene {
+    Color background{30, 60, 120, 255};
+    Vec2 panelAt{100, 300};
+    Color panel{255, 255, 255, 120};
+    int picture = 0;
+    Vec2 lineEnd{900, 1500};
+    Vec2 corner{300, 1800};
+    float circleRadius = 70;
+    Rect clip{0, 1200, 1080, 300};
+};
+
+// A canvas with the scenes' text and pictures, which draws scenes frame after frame.
+class Screen {
+public:
+    Screen() : text_(software_.canvas().fonts().render("Numbleap", {"bold", 60}).first) {
+        for (std::size_t i = 0; i < pictures_.size(); ++i) {
+            SDL_Surface* surface =
+                SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_FillRect(surface, nullptr,
+                         SDL_MapRGBA(surface->format, i == 0 ? 255 : 0, 0, i == 0 ? 0 : 255, 200));
+            pictures_[i] = software_.canvas().createTexture(surface);
+            SDL_FreeSurface(surface);
+        }
+    }
+
+    Canvas& canvas() { return software_.canvas(); }
+
+    // Draws the scene as one frame. A marked frame also paints a pixel that pixels() skips, in
+    // a shade of its own, so that it never repeats the frame before.
+    void draw(const Scene& scene, int mark = -1) {
+        Canvas& canvas = software_.canvas();
+        canvas.beginFrame(BLACK);
+        canvas.fillRect({0, 0, 1080, 1920}, scene.background);
+        canvas.fillRoundedRect({scene.panelAt.x, scene.panelAt.y, 800, 500}, 40, scene.panel);
+        canvas.drawText(*text_,
+                        {200, 400, static_cast<float>(text_->pixelWidth()) * 4,
+                         static_cast<float>(text_->pixelHeight()) * 4},
+                        WHITE);
+        canvas.drawTexture(*pictures_.at(static_cast<std::size_t>(scene.picture)),
+                           {700, 900, 160, 160});
+        canvas.drawLine({100, 1000}, scene.lineEnd, 20, {255, 200, 0, 255});
+        const std::array<Vec2, 3> triangle{Vec2{100, 1600}, Vec2{600, 1650}, scene.corner};
+        canvas.fillPolygon(triangle, {200, 0, 200, 160});
+        canvas.pushClip(scene.clip);
+        canvas.fillCircle({540, 1300}, scene.circleRadius, {0, 200, 100, 200});
+        canvas.popClip();
+        if (mark >= 0) {
+            const auto shade = static_cast<std::uint8_t>(mark);
+            canvas.fillRect({4, 4, 4, 4}, {shade, shade, shade, 255});
+        }
+    }
+
+    // Every other pixel of every other row.
+    std::vector<Color> pixels() {
+        std::vector<Color> seen;
+        for (int y = 0; y < HEIGHT; y += 2) {
+            for (int x = 0; x < WIDTH; x += 2) {
+                seen.push_back(software_.pixel(x, y));
+            }
+        }
+        return seen;
+    }
+
+private:
+    test::SoftwareCanvas software_{WIDTH, HEIGHT};
+    std::unique_ptr<Texture> text_;
+    // Two pictures of one size, red and blue.
+    std::array<std::unique_ptr<Texture>, 2> pictures_;
+};
+
+// The last of the frames as drawn on a canvas of its own, where no frame repeats the one before
+// (its tinted copies of textures come at the same frames).
+std::vector<Color> drawnAfresh(const std::vector<Scene>& frames) {
+    Screen fresh;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        fresh.draw(frames[i], static_cast<int>(i));
+    }
+    return fresh.pixels();
+}
+
+// How many of the pixels differ, rather than every pixel's value.
+std::size_t differing(const std::vector<Color>& seen, const std::vector<Color>& expected) {
+    std::size_t count =
+        std::max(seen.size(), expected.size()) - std::min(seen.size(), expected.size());
+    for (std::size_t i = 0; i < seen.size() && i < expected.size(); ++i) {
+        count += seen[i] != expected[i] ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(FrameCacheTest, AStillScreenIsShownFromOneKeptCopyThatLooksAsDrawn) {
+    Screen screen;
+    std::vector<Scene> frames;
+    for (int frame = 0; frame < 6; ++frame) {
+        frames.emplace_back();
+        screen.draw(frames.back());
+        EXPECT_EQ(differing(screen.pixels(), drawnAfresh(frames)), 0u) << frame;
+    }
+    EXPECT_EQ(screen.canvas().keptFramesMade(), 1u);
+}
+
+// A kept copy is shown only for the very same calls: whatever changes, the next frame shows it.
+TEST(FrameCacheTest, AFrameThatDiffersInAnyCallIsDrawnAnew) {
+    struct Case {
+        const char* name;
+        void (*change)(Scene&);
+    };
+    const std::vector<Case> cases{
+        {"panel moved by a pixel", [](Scene& s) { s.panelAt.x += 4; }},
+        {"panel more opaque", [](Scene& s) { s.panel.a = 180; }},
+        {"background colour", [](Scene& s) { s.background.g = 90; }},
+        {"another picture of the same size", [](Scene& s) { s.picture = 1; }},
+        {"line's end", [](Scene& s) { s.lineEnd.y -= 200; }},
+        {"triangle's corner", [](Scene& s) { s.corner.x += 40; }},
+        {"circle's size", [](Scene& s) { s.circleRadius = 90; }},
+        {"clip", [](Scene& s) { s.clip.h = 100; }},
+    };
+    for (const Case& c : cases) {
+        Screen screen;
+        std::vector<Scene> frames(4);
+        for (const Scene& frame : frames) {
+            screen.draw(frame);
+            screen.pixels();
+        }
+        ASSERT_EQ(screen.canvas().keptFramesMade(), 1u) << c.name;
+        const std::vector<Color> still = screen.pixels();
+
+        Scene changed;
+        c.change(changed);
+        frames.push_back(changed);
+        screen.draw(changed);
+        EXPECT_EQ(differing(screen.pixels(), drawnAfresh(frames)), 0u) << c.name;
+        // Back to the still screen, the kept copy serves again.
+        screen.draw(Scene{});
+        EXPECT_EQ(differing(screen.pixels(), still), 0u) << c.name;
+    }
+}
+
+// Tests read pixels halfway through a frame; the rest of the frame must still be drawn.
+TEST(FrameCacheTest, AFrameReadHalfwayIsDrawnToItsEnd) {
+    test::SoftwareCanvas software(WIDTH, HEIGHT);
+    Canvas& canvas = software.canvas();
+    constexpr Color RED{255, 0, 0, 255};
+    for (int frame = 0; frame < 3; ++frame) {
+        canvas.beginFrame(BLACK);
+        canvas.fillRect({0, 0, 1080, 1920}, RED);
+        EXPECT_EQ(software.pixel(10, 10), RED) << frame;
+        canvas.fillRect({0, 0, 100, 100}, WHITE);
+        EXPECT_EQ(software.pixel(10, 10), WHITE) << frame;
+    }
+}
+
+} // namespace
+} // namespace numbleap
