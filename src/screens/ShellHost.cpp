@@ -6,8 +6,9 @@
 namespace numbleap {
 
 ShellHost::ShellHost(SceneTree& tree, Services& services, ShellSettings settings)
-    : tree_(tree),
-      settings_(std::move(settings)), context_{services, [this] { requestRebuild(); }} {
+    : tree_(tree), settings_(std::move(settings)), context_{services} {
+    // Turning the developer cheat off builds the whole shell anew: the screen of the current
+    // route and the song start again; the services and the route stack stay as they are.
     services.global.Global_rebuildShell.connect(*this, [this] { requestRebuild(); });
     build();
 }

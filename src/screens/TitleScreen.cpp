@@ -41,6 +41,11 @@ TitleScreen::TitleScreen(ScreenContext& context) : Screen(context) {
                               {"gauntlet", "Gauntlet", true},
                               {"sudden death", "Sudden Death", true},
                               {"back", "Back", false}});
+    // Every route change builds a new title, so the route it is built for picks its menu.
+    const Json view = services().history.currentRoute().get("view");
+    const bool arcade = view.is_string() && view.get<std::string>() == "arcade";
+    mainMenu_->setVisible(!arcade);
+    arcadeMenu_->setVisible(arcade);
 }
 
 Node& TitleScreen::buildMenu(const std::vector<MenuButton>& buttons) {
@@ -58,25 +63,8 @@ Node& TitleScreen::buildMenu(const std::vector<MenuButton>& buttons) {
     return menu;
 }
 
-void TitleScreen::enterTree() {
-    Screen::enterTree();
-    // Turning the cheat off builds the whole shell anew.
-    services().global.Global_rebuildShell.connect(*this,
-                                                  [this] { context().requestShellRebuild(); });
-    services().history.History_routeChanged.connect(
-        *this, [this](const Route& /*prevRoute*/, const Route& /*nextRoute*/) { showView(); });
-    showView();
-}
-
 bool TitleScreen::showsArcadeMenu() const {
     return arcadeMenu_->visible();
-}
-
-void TitleScreen::showView() {
-    const Json view = services().history.currentRoute().get("view");
-    const bool arcade = view.is_string() && view.get<std::string>() == "arcade";
-    mainMenu_->setVisible(!arcade);
-    arcadeMenu_->setVisible(arcade);
 }
 
 void TitleScreen::layoutChildren() {

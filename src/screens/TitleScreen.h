@@ -24,7 +24,6 @@ public:
     bool showsArcadeMenu() const;
 
 protected:
-    void enterTree() override;
     void layoutChildren() override;
 
 private:
@@ -34,7 +33,6 @@ private:
         bool emphasize;
     };
     Node& buildMenu(const std::vector<MenuButton>& buttons);
-    void showView();
 
     Label* logo_ = nullptr;
     Label* tagline_ = nullptr;

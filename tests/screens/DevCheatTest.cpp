@@ -21,6 +21,7 @@ protected:
         profile["inventory"]["compass"] = 3;
         services->profileStore.save();
         services->global.save();
+        services->global.Global_rebuildShell.connect(tree.root(), [this] { ++rebuildRequests; });
     }
 
     // Leaves the title screen and comes back, as a player visiting another screen does.
@@ -44,6 +45,9 @@ protected:
     std::filesystem::path savegamePath() const {
         return services->database.namedFilePath(Database::FILES.SAVEGAME);
     }
+
+    // How often the shell was asked to build itself anew.
+    int rebuildRequests = 0;
 };
 
 TEST_F(DevCheatTest, TenPressesTurnItOnAndTenMoreInTheSameVisitDoNothing) {

@@ -14,7 +14,7 @@ TEST(ScreenFactoryTest, EveryGameRouteBuildsAScreenAndOthersNone) {
     ServicesOptions options;
     options.dataDirectory = dir.path();
     Services services{options};
-    ScreenContext context{services, [] {}};
+    ScreenContext context{services};
     for (const char* path :
          {"/", "/journey", "/journey/forest", "/store", "/achievements", "/stats",
           "/arcade/countdown", "/level", "/pause", "/selectProfile", "/settings"}) {

@@ -61,8 +61,7 @@ struct ScreenProbe {
     TempDir dir;
     std::unique_ptr<Services> services = startedServices(dir);
     SceneTree tree;
-    int rebuildRequests = 0;
-    ScreenContext context{*services, [this] { ++rebuildRequests; }};
+    ScreenContext context{*services};
 
     static std::unique_ptr<Services> startedServices(const TempDir& folder) {
         auto started = std::make_unique<Services>(ServicesOptions{folder.path(), 1, nullptr});

@@ -1,5 +1,7 @@
+#include "GameFixture.h"
 #include "ScreenProbe.h"
 #include "core/Database.h"
+#include "progression/ProfileStore.h"
 #include "screens/SettingsScreen.h"
 #include "screens/TitleScreen.h"
 #include "ui/Slider.h"
@@ -43,20 +45,43 @@ TEST_F(TitleScreenTest, EveryButtonGoesWhereItsTypeSays) {
     }
 }
 
-TEST_F(TitleScreenTest, ArcadeAndBackStackThreeTitleRoutes) {
-    auto& screen = show<TitleScreen>();
-    EXPECT_FALSE(screen.showsArcadeMenu());
-    tap(tree, *test::buttonsWithText(screen, "Arcade").at(0));
-    tree.step(1.0 / 60);
-    EXPECT_TRUE(screen.showsArcadeMenu());
+// The shell builds a new title for every route change; each shows the menu of its own route.
+class TitleInTheShellTest : public test::GameFixture {
+protected:
+    void SetUp() override {
+        startGame();
+        Json& profile = services().profileStore.getCurrentProfile();
+        profile["avatar"] = "elk";
+        profile["created"] = "1/2/2026";
+        profile["difficulty"] = "easy";
+        services().profileStore.save();
+        services().history.replace("/");
+        frames(1);
+    }
+
+    TitleScreen& title() {
+        const std::vector<TitleScreen*> shown = test::findAll<TitleScreen>(shell().pageArea());
+        EXPECT_EQ(shown.size(), 1u);
+        return *shown.at(0);
+    }
+    void press(std::string_view text) {
+        tap(tree(), *test::buttonsWithText(title(), text).at(0));
+        frames(1);
+    }
+};
+
+TEST_F(TitleInTheShellTest, ArcadeAndBackStackThreeTitleRoutesEachWithItsMenu) {
+    EXPECT_FALSE(title().showsArcadeMenu());
+    press("Arcade");
+    EXPECT_TRUE(title().showsArcadeMenu());
     // The main menu is hidden, so its buttons take no presses.
-    tap(tree, *test::buttonsWithText(screen, "Journey").at(0));
-    EXPECT_EQ(services->history.size(), 2u);
-    tap(tree, *test::buttonsWithText(screen, "Back").at(0));
-    tree.step(1.0 / 60);
-    EXPECT_FALSE(screen.showsArcadeMenu());
-    ASSERT_EQ(services->history.size(), 3u);
-    for (const Route& route : services->history.history) {
+    press("Journey");
+    EXPECT_EQ(services().history.size(), 2u);
+    EXPECT_TRUE(title().showsArcadeMenu());
+    press("Back");
+    EXPECT_FALSE(title().showsArcadeMenu());
+    ASSERT_EQ(services().history.size(), 3u);
+    for (const Route& route : services().history.history) {
         EXPECT_EQ(route.path, "/");
     }
 }
