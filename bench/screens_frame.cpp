@@ -1,7 +1,9 @@
 // One frame of each real screen, through the whole game headless with the software renderer at
 // 1080 x 1920: the shell and its services, the tree's update, the drawing and the present. Each
-// screen is set against the floor, measured in the same run: a frame that draws one full-screen
-// background and presents. A screen joins with one line in SCREENS.
+// screen is set against the floor, measured in the same game between its frames, so that both
+// see the same load on the machine: a frame that draws one full-screen background and presents.
+// A screen joins with one line in SCREENS. A still frame is shown from a kept copy of the screen;
+// drawnInFullMs is what a frame costs that is drawn in full, as every frame of an animation is.
 #include "app/Game.h"
 #include "platform/Assets.h"
 #include "platform/Canvas.h"
@@ -40,8 +42,12 @@ constexpr std::array SCREENS{
 
 // Long enough for the background's cross-fade and the screens' entrances to end.
 constexpr int WARM_UP_FRAMES = 120;
-constexpr int FLOOR_FRAMES = 300;
 constexpr int MEASURED_FRAMES = 600;
+// The floor's frames come in runs of this many, before every as many frames of the screen.
+constexpr int FLOOR_RUN = 30;
+// Frames after a switch between the floor and the screen that are left out: the first frames of
+// a change are drawn in full, until the frame is still again (see FrameCache).
+constexpr int SETTLING_FRAMES = 2;
 
 std::filesystem::path assetsDir() {
     if (const char* dir = std::getenv("NUMBLEAP_ASSETS")) {
@@ -115,32 +121,8 @@ const Texture* homeBackground(Game& game) {
     return game.window().canvas().images().load(backgroundPath("home"));
 }
 
-double floorMilliseconds(Game& game, const Texture& background) {
-    std::vector<double> seconds;
-    for (int i = 0; i < FLOOR_FRAMES; ++i) {
-        seconds.push_back(timed([&] { floorFrame(game, background); }));
-    }
-    return medianMilliseconds(seconds);
-}
-
 std::size_t texturesMade(Canvas& canvas) {
     return canvas.texturesCreated() + canvas.preparedCopiesMade() + canvas.keptFramesMade();
-}
-
-void floorOnly(benchmark::State& state) {
-    ScratchFolder data;
-    const std::unique_ptr<Game> game = openGame(data);
-    const Texture* background = game ? homeBackground(*game) : nullptr;
-    if (!background) {
-        state.SkipWithError("no headless game");
-        return;
-    }
-    for (int i = 0; i < WARM_UP_FRAMES; ++i) {
-        floorFrame(*game, *background);
-    }
-    for (auto _ : state) {
-        floorFrame(*game, *background);
-    }
 }
 
 void realScreen(benchmark::State& state) {
@@ -159,18 +141,34 @@ void realScreen(benchmark::State& state) {
     for (int i = 0; i < WARM_UP_FRAMES; ++i) {
         frame();
     }
-    const double floorMs = floorMilliseconds(*game, *background);
-
     Canvas& canvas = game->window().canvas();
     const std::size_t texturesBefore = texturesMade(canvas);
+    std::vector<double> floorSeconds;
+    std::vector<double> drawnInFullSeconds;
     std::vector<double> seconds;
-    seconds.reserve(MEASURED_FRAMES);
     for (auto _ : state) {
+        if (seconds.size() % FLOOR_RUN == 0) {
+            state.PauseTiming();
+            for (int i = 0; i < SETTLING_FRAMES + FLOOR_RUN; ++i) {
+                const double taken = timed([&] { floorFrame(*game, *background); });
+                if (i >= SETTLING_FRAMES) {
+                    floorSeconds.push_back(taken);
+                }
+            }
+            // The first frame after the floor's differs from the one before, and is drawn in full.
+            drawnInFullSeconds.push_back(timed(frame));
+            for (int i = 1; i < SETTLING_FRAMES; ++i) {
+                frame();
+            }
+            state.ResumeTiming();
+        }
         seconds.push_back(timed(frame));
     }
+    const double floorMs = medianMilliseconds(floorSeconds);
     const double frameMs = medianMilliseconds(seconds);
     state.counters["floorMs"] = floorMs;
     state.counters["frameMs"] = frameMs;
+    state.counters["drawnInFullMs"] = medianMilliseconds(drawnInFullSeconds);
     state.counters["timesFloor"] = frameMs / floorMs;
     state.counters["texturesPerFrame"] =
         static_cast<double>(texturesMade(canvas) - texturesBefore) /
@@ -179,7 +177,6 @@ void realScreen(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(floorOnly)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
 BENCHMARK(realScreen)
     ->DenseRange(0, static_cast<int>(SCREENS.size()) - 1)
     ->Iterations(MEASURED_FRAMES)
