@@ -1,5 +1,6 @@
-// Speed of the puzzle engine: answer checks, single equations, whole levels of every shipped
-// preset (median and 99th percentile over 1,000 levels) and the repeat check's worst case.
+// Speed of the puzzle engine: answer checks, the preset lookup, single equations, whole levels of
+// every shipped preset (median and 99th percentile over 1,000 levels) and the repeat check's worst
+// case.
 #include "BuildSettings.h"
 #include "core/Database.h"
 #include "platform/RandomSource.h"
@@ -56,6 +57,15 @@ void oneEquationOfTheHardestPreset(benchmark::State& state) {
 }
 BENCHMARK(oneEquationOfTheHardestPreset);
 
+// The lookup that every level starts with: a copy of one preset.
+void presetLookup(benchmark::State& state) {
+    Engine& e = engine();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(e.functions.getDifficulty(399));
+    }
+}
+BENCHMARK(presetLookup);
+
 // One level as the level service builds it: wheel size, wheel, equations.
 Json wholeLevel(Engine& e, const Json& preset) {
     Json numbersTable = preset["numbers"];
@@ -66,7 +76,7 @@ Json wholeLevel(Engine& e, const Json& preset) {
 
 void wholeLevelOfPreset(benchmark::State& state, const std::string& id) {
     Engine& e = engine();
-    const Json preset = e.data.readDifficultyPresets()[id];
+    const Json preset = e.data.difficultyPresets().at(id);
     std::vector<double> milliseconds;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -96,7 +106,7 @@ void levelOfOneSkeleton(benchmark::State& state) {
 BENCHMARK(levelOfOneSkeleton)->Unit(benchmark::kMicrosecond);
 
 const bool PRESETS_REGISTERED = [] {
-    const Json presets = engine().data.readDifficultyPresets();
+    const Json& presets = engine().data.difficultyPresets();
     for (const auto& [id, preset] : presets.items()) {
         benchmark::RegisterBenchmark(("wholeLevel/" + preset["name"].get<std::string>()).c_str(),
                                      wholeLevelOfPreset, id)

@@ -7,14 +7,7 @@
 namespace numbleap {
 
 DifficultyFiles::DifficultyFiles(Database& database, std::filesystem::path folder)
-    : database_(database), folder_(std::move(folder)) {}
-
-Json DifficultyFiles::readDifficultyMap() const {
-    return database_.readJsonFile(folder_ / MAP_FILE);
-}
-
-Json DifficultyFiles::readDifficultyPresets() const {
-    return database_.readJsonFile(folder_ / PRESETS_FILE);
-}
+    : folder_(std::move(folder)), map_(database.readJsonFile(folder_ / MAP_FILE)),
+      presets_(database.readJsonFile(folder_ / PRESETS_FILE)) {}
 
 } // namespace numbleap

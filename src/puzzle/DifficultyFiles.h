@@ -9,7 +9,8 @@ namespace numbleap {
 class Database;
 
 // The difficulty data as the game ships them: difficulty-map.json and difficulty-presets.json in
-// one folder (the resources' data/ folder, or the source tree's in debug builds).
+// one folder (the resources' data/ folder, or the source tree's in debug builds), read once when
+// built.
 class DifficultyFiles : public DifficultyDataSource {
 public:
     static constexpr const char* MAP_FILE = "difficulty-map.json";
@@ -17,14 +18,15 @@ public:
 
     DifficultyFiles(Database& database, std::filesystem::path folder);
 
-    Json readDifficultyMap() const override;
-    Json readDifficultyPresets() const override;
+    const Json& difficultyMap() const override { return map_; }
+    const Json& difficultyPresets() const override { return presets_; }
 
     const std::filesystem::path& folder() const { return folder_; }
 
 private:
-    Database& database_;
     std::filesystem::path folder_;
+    Json map_;
+    Json presets_;
 };
 
 } // namespace numbleap

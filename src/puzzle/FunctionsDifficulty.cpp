@@ -7,7 +7,7 @@ namespace numbleap {
 
 Json Functions::getDifficulty(std::int64_t count) const {
     const std::string difficulty = currentDifficulty();
-    const Json map = difficultyData_.readDifficultyMap();
+    const Json& map = difficultyData_.difficultyMap();
     const auto levelTable = map.is_object() ? map.find(difficulty) : map.end();
     if (levelTable == map.end()) {
         console::printLine("getDifficulty: the difficulty map has no levels for \"" + difficulty +
@@ -20,14 +20,14 @@ Json Functions::getDifficulty(std::int64_t count) const {
                            std::to_string(count));
         return nullptr;
     }
-    Json presets = difficultyData_.readDifficultyPresets();
+    const Json& presets = difficultyData_.difficultyPresets();
     const auto preset = presets.is_object() ? presets.find(*presetId) : presets.end();
     if (preset == presets.end() || !preset->is_object()) {
         console::printLine("getDifficulty: the difficulty presets have no preset \"" + *presetId +
                            "\"");
         return nullptr;
     }
-    return std::move(*preset);
+    return *preset;
 }
 
 } // namespace numbleap

@@ -79,21 +79,20 @@ TEST_F(DifficultyLookup, EveryLookupGivesAFreshCopy) {
     EXPECT_EQ(engine.data.presets["A"]["numbers"].size(), 2u);
 }
 
-TEST(DifficultyFilesLookup, ReadsTheFilesAgainOnEveryLookup) {
+TEST(DifficultyFilesLookup, ReadsTheFilesOnceWhenBuilt) {
     test::TempDir folder;
     Database database(folder.path());
+    database.writeJsonFile(folder / "difficulty-map.json", {{"moderate", {{"0", "A"}}}});
+    database.writeJsonFile(folder / "difficulty-presets.json", {{"A", preset("A")}});
     const DifficultyFiles files(database, folder.path());
     test::SettableDifficulty difficulty;
     RandomSource random(1);
     const Functions functions(random, files, difficulty);
-    database.writeJsonFile(folder / "difficulty-map.json", {{"moderate", {{"0", "A"}}}});
-    database.writeJsonFile(folder / "difficulty-presets.json", {{"A", preset("A")}});
     EXPECT_EQ(functions.getDifficulty(3)["name"], "Preset A");
-    // An edit, as the difficulty editor makes it, applies to the next lookup.
+    // Levels built later in the same run keep the data read at start.
     database.writeJsonFile(folder / "difficulty-map.json", {{"moderate", {{"0", "B"}}}});
-    database.writeJsonFile(folder / "difficulty-presets.json",
-                           {{"A", preset("A")}, {"B", preset("B")}});
-    EXPECT_EQ(functions.getDifficulty(3)["name"], "Preset B");
+    database.writeJsonFile(folder / "difficulty-presets.json", {{"B", preset("B")}});
+    EXPECT_EQ(functions.getDifficulty(3)["name"], "Preset A");
 }
 
 } // namespace

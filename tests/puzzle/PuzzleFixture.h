@@ -21,8 +21,8 @@ class FakeDifficultyData : public DifficultyDataSource {
 public:
     Json map;
     Json presets;
-    Json readDifficultyMap() const override { return map; }
-    Json readDifficultyPresets() const override { return presets; }
+    const Json& difficultyMap() const override { return map; }
+    const Json& difficultyPresets() const override { return presets; }
 };
 
 // A difficulty a test can change between calls.
