@@ -2,7 +2,6 @@
 // every shipped preset (median and 99th percentile over 1,000 levels) and the repeat check's worst
 // case.
 #include "BuildSettings.h"
-#include "core/Database.h"
 #include "platform/RandomSource.h"
 #include "puzzle/DifficultyFiles.h"
 #include "puzzle/EG.h"
@@ -23,8 +22,7 @@ namespace {
 // The shipped difficulty data, read as the game reads them.
 struct Engine {
     std::filesystem::path folder = std::filesystem::path(build::SOURCE_ASSET_DIR) / "data";
-    Database database{folder};
-    DifficultyFiles data{database, folder};
+    DifficultyFiles data{folder};
     RandomSource random{12345};
     FixedDifficulty difficulty{"insane"};
     GlobalMath globalMath;

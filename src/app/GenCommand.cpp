@@ -1,7 +1,7 @@
 #include "app/GenCommand.h"
 
 #include "base/Console.h"
-#include "core/Database.h"
+#include "core/JsonValues.h"
 #include "platform/Assets.h"
 #include "platform/RandomSource.h"
 #include "puzzle/DifficultyFiles.h"
@@ -48,8 +48,10 @@ GenCommand::GenCommand(CLI::App& parser, const AppOptions& options)
 int GenCommand::run(std::ostream& out) const {
     const std::filesystem::path assets =
         Assets::givenOrBesideExecutable(assetsDir_.empty() ? options_.assetsDir : assetsDir_);
-    Database database(assets);
-    const DifficultyFiles files(database, assets / "data");
+    const DifficultyFiles files(assets / "data");
+    if (!files.faults().empty()) {
+        return 1;
+    }
     const FixedDifficulty difficulty(difficulty_);
     RandomSource random;
     if (const std::optional<std::uint64_t> seed = seed_ ? seed_ : options_.seed) {

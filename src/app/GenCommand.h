@@ -17,8 +17,9 @@ public:
     GenCommand(CLI::App& parser, const AppOptions& options);
 
     bool chosen() const { return command_->parsed(); }
-    // 0 once every level is printed; 1 when the data give no preset for the request or the
-    // arcade level is too large to name one.
+    // 0 once every level is printed; 1 when a difficulty file cannot be used (one console line
+    // each), when the data give no preset for the request or the arcade level is too large to
+    // name one.
     int run(std::ostream& out) const;
 
 private:

@@ -3,28 +3,35 @@
 #include "puzzle/DifficultyDataSource.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace numbleap {
 
-class Database;
-
 // The difficulty data as the game ships them: difficulty-map.json and difficulty-presets.json in
-// one folder (the resources' data/ folder, or the source tree's in debug builds), read once when
-// built.
+// one folder of read-only resources (the assets' data/ folder, or the source tree's in debug
+// builds), read once when built. Reading never creates, renames or writes a file: a file that
+// cannot be used counts as an empty dictionary, and one console line names it and what is wrong.
 class DifficultyFiles : public DifficultyDataSource {
 public:
     static constexpr const char* MAP_FILE = "difficulty-map.json";
     static constexpr const char* PRESETS_FILE = "difficulty-presets.json";
 
-    DifficultyFiles(Database& database, std::filesystem::path folder);
+    explicit DifficultyFiles(std::filesystem::path folder);
+
+    // The dictionary in one file, or an empty one and a line in faults: "<path>: what is wrong".
+    static Json readDictionary(const std::filesystem::path& path, std::vector<std::string>& faults);
 
     const Json& difficultyMap() const override { return map_; }
     const Json& difficultyPresets() const override { return presets_; }
+    // The lines of the files that could not be used, on which the data tools fail.
+    const std::vector<std::string>& faults() const { return faults_; }
 
     const std::filesystem::path& folder() const { return folder_; }
 
 private:
     std::filesystem::path folder_;
+    std::vector<std::string> faults_;
     Json map_;
     Json presets_;
 };

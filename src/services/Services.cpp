@@ -18,7 +18,7 @@ std::filesystem::path difficultyFolder(const ServicesOptions& options) {
 Services::Services(const ServicesOptions& options)
     : database(options.dataDirectory),
       global(history, database, random, options.seed, options.adsPlugin),
-      difficultyFiles(database, difficultyFolder(options)), functions(random, difficultyFiles),
+      difficultyFiles(difficultyFolder(options)), functions(random, difficultyFiles),
       eg(functions, globalMath), lg(eg, functions), worldStore(data, history, random),
       profileStore(database, functions, global, data, worldStore) {}
 

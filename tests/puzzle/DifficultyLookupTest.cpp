@@ -84,7 +84,7 @@ TEST(DifficultyFilesLookup, ReadsTheFilesOnceWhenBuilt) {
     Database database(folder.path());
     database.writeJsonFile(folder / "difficulty-map.json", {{"moderate", {{"0", "A"}}}});
     database.writeJsonFile(folder / "difficulty-presets.json", {{"A", preset("A")}});
-    const DifficultyFiles files(database, folder.path());
+    const DifficultyFiles files(folder.path());
     test::SettableDifficulty difficulty;
     RandomSource random(1);
     const Functions functions(random, files, difficulty);

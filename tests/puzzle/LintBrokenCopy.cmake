@@ -43,4 +43,4 @@ expect_lint_faults("a broken copy of the difficulty data"
 file(REMOVE "${WORK_DIR}/data/difficulty-presets.json")
 file(WRITE "${WORK_DIR}/data/difficulty-map.json" "{\"beginner\": ")
 expect_lint_faults("a folder without difficulty data"
-                   "difficulty-presets.json: cannot be read" "difficulty-map.json: is not valid JSON")
+                   "difficulty-presets.json: no such file" "difficulty-map.json: not valid JSON")
