@@ -1,6 +1,6 @@
 #include "app/GenCommand.h"
 
-#include "base/Console.h"
+#include "app/DecimalArgument.h"
 #include "core/JsonValues.h"
 #include "platform/Assets.h"
 #include "platform/RandomSource.h"
@@ -21,8 +21,27 @@ namespace numbleap {
 
 namespace {
 
-// Arcade levels take the preset of ten times their number.
+// Journey levels count from 0; an arcade level takes the preset of ten times its number.
+constexpr std::int64_t LAST_JOURNEY_LEVEL = 399;
+constexpr std::int64_t LAST_ARCADE_LEVEL = 20;
 constexpr std::int64_t ARCADE_COUNT_FACTOR = 10;
+
+const std::string SEED_RANGE =
+    "a whole number from 0 to " + std::to_string(std::numeric_limits<std::uint64_t>::max());
+
+// The number in text when it is a decimal whole number from first to last; otherwise a
+// ValidationError of the option: "--level: 21 is not an arcade level; give a whole number
+// from 1 to 20".
+std::int64_t wholeInRange(const std::string& option, const std::string& text,
+                          const std::string& what, std::int64_t first, std::int64_t last) {
+    const std::optional<std::int64_t> value = decimalArgument<std::int64_t>(text);
+    if (!value || *value < first || *value > last) {
+        throw CLI::ValidationError(option,
+                                   text + " is not " + what + "; give a whole number from " +
+                                       std::to_string(first) + " to " + std::to_string(last));
+    }
+    return *value;
+}
 
 } // namespace
 
@@ -34,15 +53,42 @@ GenCommand::GenCommand(CLI::App& parser, const AppOptions& options)
     command_->add_option("--difficulty", difficulty_, "The player's difficulty")
         ->required()
         ->check(CLI::IsMember(difficulties));
-    command_->add_option("--level", level_, "Journey level from 0, or arcade level from 1")
+    command_
+        ->add_option("--level", levelText_,
+                     "Journey level from 0 to " + std::to_string(LAST_JOURNEY_LEVEL) +
+                         ", or level of an arcade mode from 1 to " +
+                         std::to_string(LAST_ARCADE_LEVEL))
         ->required()
-        ->check(CLI::NonNegativeNumber);
+        ->type_name("INT");
     command_->add_option("--mode", mode_, "journey (default), countdown, gauntlet or suddenDeath")
         ->check(CLI::IsMember({"journey", "countdown", "gauntlet", "suddenDeath"}));
-    command_->add_option("--seed", seed_, "Seed of the random source");
-    command_->add_option("--count", count_, "How many levels to generate (default 1)")
-        ->check(CLI::PositiveNumber);
+    command_
+        ->add_option_function<std::string>(
+            "--seed",
+            [this](const std::string& text) {
+                seed_ = decimalArgument<std::uint64_t>(text);
+                if (!seed_) {
+                    throw CLI::ValidationError("--seed",
+                                               text + " is not a seed; give " + SEED_RANGE);
+                }
+            },
+            "Seed of the random source, " + SEED_RANGE)
+        ->type_name("INT");
+    command_
+        ->add_option_function<std::string>(
+            "--count",
+            [this](const std::string& text) {
+                count_ = wholeInRange("--count", text, "a number of levels", 1, MAX_COUNT);
+            },
+            "How many levels to generate, from 1 to " + std::to_string(MAX_COUNT) + " (default 1)")
+        ->type_name("INT");
     command_->add_option("--assets", assetsDir_, "Folder of the game's read-only resources");
+    // The range of a level depends on the mode, which may come after it.
+    command_->parse_complete_callback([this] {
+        level_ = mode_ == "journey"
+                     ? wholeInRange("--level", levelText_, "a journey level", 0, LAST_JOURNEY_LEVEL)
+                     : wholeInRange("--level", levelText_, "an arcade level", 1, LAST_ARCADE_LEVEL);
+    });
 }
 
 int GenCommand::run(std::ostream& out) const {
@@ -65,10 +111,6 @@ int GenCommand::run(std::ostream& out) const {
     LG lg(eg, functions);
 
     const bool arcade = mode_ != "journey";
-    if (arcade && level_ > std::numeric_limits<std::int64_t>::max() / ARCADE_COUNT_FACTOR) {
-        console::printLine("gen: arcade level " + std::to_string(level_) + " is too large");
-        return 1;
-    }
     const std::int64_t count = arcade ? level_ * ARCADE_COUNT_FACTOR : level_;
     for (std::int64_t generated = 0; generated < count_; ++generated) {
         const Json preset = functions.getDifficulty(count);

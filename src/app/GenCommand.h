@@ -14,12 +14,17 @@ namespace numbleap {
 // prints each as one JSON line {"preset", "numbers", "equations"}, for tuning the data.
 class GenCommand {
 public:
+    // The most levels one run prints.
+    static constexpr std::int64_t MAX_COUNT = 10000;
+
+    // Adds the subcommand to parser, whose parsing then writes the options into this object.
     GenCommand(CLI::App& parser, const AppOptions& options);
 
     bool chosen() const { return command_->parsed(); }
+
     // 0 once every level is printed; 1 when a difficulty file cannot be used (one console line
-    // each), when the data give no preset for the request or the arcade level is too large to
-    // name one.
+    // each) or the data give no preset for the request. Arguments out of their range never get
+    // here: parsing refuses them with one message each.
     int run(std::ostream& out) const;
 
 private:
@@ -27,6 +32,7 @@ private:
     const AppOptions& options_;
     std::string difficulty_;
     std::string mode_ = "journey";
+    std::string levelText_;
     std::int64_t level_ = 0;
     std::int64_t count_ = 1;
     std::optional<std::uint64_t> seed_;

@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
     CLI::App parser{"Numbleap: drag through the wheel's numbers to make the equation true."};
     numbleap::AppOptions options;
     numbleap::addGameFlags(parser, options);
-    const numbleap::GenCommand gen(parser, options);
-    const numbleap::LintDataCommand lintData(parser, options);
+    numbleap::GenCommand gen(parser, options);
+    numbleap::LintDataCommand lintData(parser, options);
     CLI11_PARSE(parser, argc, argv);
     if (gen.chosen()) {
         return gen.run(std::cout);
