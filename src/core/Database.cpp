@@ -68,14 +68,18 @@ std::filesystem::path Database::namedFilePath(std::string_view fileName) const {
 }
 
 Json Database::readJsonFile(const std::filesystem::path& fileName, const Json& defaultVal) {
-    if (!FileStore::exists(fileName)) {
+    if (leftAlone_.contains(fileName)) {
+        return defaultVal;
+    }
+    if (!FileStore::hasEntry(fileName)) {
         // A missing file is left behind empty, and an empty file means the defaults.
         FileStore::createEmpty(fileName);
         return defaultVal;
     }
-    const std::optional<std::string> text = FileStore::readWhole(fileName);
+    std::string whyNot;
+    const std::optional<std::string> text = FileStore::readWhole(fileName, &whyNot);
     if (!text) {
-        console::printLine("Cannot read " + fileName.string() + "; using defaults");
+        setAside(fileName, "cannot be read (" + whyNot + ")");
         return defaultVal;
     }
     if (onlyBlanks(*text)) {
@@ -106,6 +110,9 @@ Json Database::readJsonFile(const std::filesystem::path& fileName, const Json& d
 }
 
 bool Database::writeJsonFile(const std::filesystem::path& fileName, const Json& data) {
+    if (leftAlone_.contains(fileName)) {
+        return false;
+    }
     const std::string text =
         withWholeRealsAsIntegers(data).dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
     const FileStore::Outcome outcome = FileStore::writeWholeAtomically(fileName, text);
@@ -148,15 +155,22 @@ bool Database::write(std::string_view fileName, const Json& data) {
 }
 
 void Database::setAside(const std::filesystem::path& fileName, std::string_view reason) {
+    const std::string name = fileName.filename().string();
     const std::optional<std::filesystem::path> aside = FileStore::renameAside(fileName, ".corrupt");
     if (!aside) {
+        leftAlone_.insert(fileName);
         console::printLine("Damaged file " + fileName.string() + " " + std::string(reason) +
-                           " and cannot be kept aside; using defaults");
+                           " and cannot be kept aside; using defaults without saving it");
+        fileNotice.emit({fileName, "Save left untouched",
+                         name + " could not be read or moved aside. The game goes on with fresh "
+                                "data, without saving over it."});
         return;
     }
     console::printLine("Damaged file " + fileName.string() + " " + std::string(reason) +
                        "; kept aside as " + aside->filename().string() + ", using defaults");
-    damagedFileSetAside.emit(fileName);
+    fileNotice.emit({fileName, "Damaged save kept aside",
+                     name + " could not be read. It was kept aside and the game goes on with "
+                            "fresh data."});
 }
 
 } // namespace numbleap

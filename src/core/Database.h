@@ -4,15 +4,26 @@
 #include "core/JsonValues.h"
 
 #include <filesystem>
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace numbleap {
 
 // Reads and writes the game's JSON files. Every file is one line of compact JSON and a newline;
 // every write is atomic, so a crash leaves the old or the new content. A file that cannot be
-// understood is renamed aside (<name>.corrupt) and its reader goes on with defaults.
+// read or understood is renamed aside (<name>.corrupt) and its reader goes on with defaults;
+// where it cannot be renamed, it is never written over during this run.
 class Database {
 public:
+    // What the player is told about a file, once: a damaged one kept aside, or one left alone and
+    // not saved.
+    struct FileNotice {
+        std::filesystem::path path;
+        std::string title;
+        std::string description;
+    };
+
     // The named files that go through readObj, readArr and write.
     struct FileNames {
         static constexpr std::string_view PROFILES = "profiles";
@@ -23,10 +34,12 @@ public:
     explicit Database(std::filesystem::path dataDirectory);
 
     // The parsed value of any kind at a full path, or defaultVal when the file is empty or
-    // missing (a missing file is created empty). Text that is not JSON is set aside.
+    // missing (a missing file is created empty). Text that is not JSON, and anything there that
+    // cannot be read (no permission, a pipe, a device), is set aside.
     Json readJsonFile(const std::filesystem::path& fileName, const Json& defaultVal = nullptr);
     // Replaces the file at a full path with data; false (and one console line) when the disk
-    // refused, in which case the old file is left as it was.
+    // refused, in which case the old file is left as it was, or when the file is one not to be
+    // written over.
     bool writeJsonFile(const std::filesystem::path& fileName, const Json& data);
 
     // The named file fileName.json of the data directory as a dictionary normalised flat
@@ -40,13 +53,15 @@ public:
     const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
     std::filesystem::path namedFilePath(std::string_view fileName) const;
 
-    // Published with the path of a damaged file once it has been renamed aside.
-    Signal<const std::filesystem::path&> damagedFileSetAside;
+    Signal<const FileNotice&> fileNotice;
 
 private:
+    // Renames a file that cannot be used aside; when that fails, keeps it from being saved.
     void setAside(const std::filesystem::path& fileName, std::string_view reason);
 
     std::filesystem::path dataDirectory_;
+    // Files that could be neither used nor moved: the game plays on without saving them.
+    std::set<std::filesystem::path> leftAlone_;
 };
 
 } // namespace numbleap

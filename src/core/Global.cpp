@@ -16,8 +16,8 @@ Global::Global(History& history, Database& database, RandomSource& random,
       adBannerId(build::AD_BANNER_ID), adverts_(adsPlugin, Global_startAdTimer), history_(history),
       database_(database), random_(random), seed_(seed), adsPlugin_(adsPlugin) {
     // Connected before anything is read, so that a damaged savegame found at start is reported.
-    database_.damagedFileSetAside.connect(
-        *this, [this](const std::filesystem::path& path) { handleDamagedFile(path); });
+    database_.fileNotice.connect(
+        *this, [this](const Database::FileNotice& notice) { handleFileNotice(notice); });
 }
 
 void Global::start(CheatTarget* cheatTarget) {
@@ -113,11 +113,9 @@ void Global::handleBackRequest() {
     history_.back();
 }
 
-void Global::handleDamagedFile(const std::filesystem::path& path) {
-    queueToast(Json{{"title", "Damaged save kept aside"},
-                    {"desc", path.filename().string() +
-                                 " could not be read. It was kept aside and the game goes on "
-                                 "with fresh data."},
+void Global::handleFileNotice(const Database::FileNotice& notice) {
+    queueToast(Json{{"title", notice.title},
+                    {"desc", notice.description},
                     {"pos", Json::array({0, 100})},
                     {"isError", true}});
 }

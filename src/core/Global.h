@@ -4,6 +4,7 @@
 #include "base/Subscriber.h"
 #include "core/AdsPlugin.h"
 #include "core/AdvertPacing.h"
+#include "core/Database.h"
 #include "core/JsonValues.h"
 #include "core/ToastQueue.h"
 
@@ -17,7 +18,6 @@
 namespace numbleap {
 
 class CheatTarget;
-class Database;
 class History;
 class RandomSource;
 class Route;
@@ -113,7 +113,7 @@ public:
     bool& showAd = adverts_.showAd;
 
 private:
-    void handleDamagedFile(const std::filesystem::path& path);
+    void handleFileNotice(const Database::FileNotice& notice);
 
     History& history_;
     Database& database_;

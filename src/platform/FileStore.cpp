@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -48,21 +46,56 @@ bool FileStore::exists(const std::filesystem::path& path) {
     return std::filesystem::exists(path, error);
 }
 
-std::optional<std::string> FileStore::readWhole(const std::filesystem::path& path) {
+bool FileStore::hasEntry(const std::filesystem::path& path) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+std::optional<std::string> FileStore::readWhole(const std::filesystem::path& path,
+                                                std::string* whyNot) {
+    const auto refuse = [whyNot](std::string reason) -> std::optional<std::string> {
+        if (whyNot != nullptr) {
+            *whyNot = std::move(reason);
+        }
         return std::nullopt;
+    };
+    // Checked before opening, so that a device is never opened at all, and again on the open
+    // file, in case something else took the name in between. Opening without blocking keeps a
+    // pipe with no writer from holding the game.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return refuse(std::strerror(errno));
     }
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        return std::nullopt;
+    if (!S_ISREG(info.st_mode)) {
+        return refuse("not a regular file");
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (stream.bad()) {
-        return std::nullopt;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return refuse(std::strerror(errno));
     }
-    return std::move(text).str();
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return refuse("not a regular file");
+    }
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count == 0) {
+            break;
+        }
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int error = errno;
+            ::close(fd);
+            return refuse(std::strerror(error));
+        }
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(fd);
+    return text;
 }
 
 FileStore::Outcome FileStore::writeWholeAtomically(const std::filesystem::path& path,
@@ -90,8 +123,11 @@ FileStore::Outcome FileStore::writeWholeAtomically(const std::filesystem::path& 
 }
 
 FileStore::Outcome FileStore::createEmpty(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
+        if (errno == EEXIST) {
+            return {};
+        }
         return failure("cannot create", path, errno);
     }
     ::close(fd);
@@ -109,7 +145,7 @@ std::optional<std::filesystem::path> FileStore::renameAside(const std::filesyste
                                                             std::string_view suffix) {
     std::filesystem::path aside = path;
     aside += suffix;
-    for (int number = 1; exists(aside); ++number) {
+    for (int number = 1; hasEntry(aside); ++number) {
         aside = path;
         aside += std::string(suffix) + "." + std::to_string(number);
     }

@@ -18,14 +18,21 @@ public:
         explicit operator bool() const { return ok; }
     };
 
+    // Whether path names an existing file (through links, as readers see it).
     static bool exists(const std::filesystem::path& path);
-    // The whole text of a regular file, or nothing when it cannot be read.
-    static std::optional<std::string> readWhole(const std::filesystem::path& path);
+    // Whether anything at all sits at path, even a link that leads nowhere.
+    static bool hasEntry(const std::filesystem::path& path);
+    // The whole text of a regular file, or nothing when it cannot be read, with the reason in
+    // whyNot. Anything but a regular file (a pipe, a device, a folder) is refused without waiting
+    // on it.
+    static std::optional<std::string> readWhole(const std::filesystem::path& path,
+                                                std::string* whyNot = nullptr);
     // Writes text to a temporary file beside path, flushes it to the disk and renames it over
     // path, so that path holds either its old or its new text at any moment, even after a crash.
     // On failure the old file is untouched.
     static Outcome writeWholeAtomically(const std::filesystem::path& path, std::string_view text);
-    // Creates an empty file when nothing is at path yet; an existing file is left as it is.
+    // Creates an empty file when nothing is at path yet; an existing file is left as it is, and
+    // a link that leads nowhere is not followed.
     static Outcome createEmpty(const std::filesystem::path& path);
     static Outcome remove(const std::filesystem::path& path);
     // Renames path to path + suffix, or to path + suffix + ".1", ".2", ... when those are taken,

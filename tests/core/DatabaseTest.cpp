@@ -4,10 +4,15 @@
 #include "platform/FileStore.h"
 #include "support/TempDir.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace numbleap {
@@ -25,9 +30,9 @@ class DatabaseTest : public ::testing::Test {
 protected:
     test::TempDir dir;
     Database database{dir.path()};
-    std::vector<std::filesystem::path> setAside;
-    Connection watch = database.damagedFileSetAside.connect(
-        [this](const std::filesystem::path& path) { setAside.push_back(path); });
+    std::vector<Database::FileNotice> notices;
+    Connection watch = database.fileNotice.connect(
+        [this](const Database::FileNotice& notice) { notices.push_back(notice); });
     const Json shape = Json{{"cheated", false}, {"currentProfile", 0}, {"musicVolume", 3}};
 };
 
@@ -59,7 +64,7 @@ TEST_F(DatabaseTest, MissingOrEmptyFilesGiveTheDefaultWithoutComplaint) {
     writeText(dir / "blank.json", " \n");
     EXPECT_EQ(database.readJsonFile(dir / "blank.json", Json::array()), Json::array());
     EXPECT_TRUE(capture.lines().empty());
-    EXPECT_TRUE(setAside.empty());
+    EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(DatabaseTest, ReadObjNormalisesFlatAgainstTheShape) {
@@ -80,7 +85,7 @@ TEST_F(DatabaseTest, ReadArrNormalisesEachElement) {
     EXPECT_EQ(database.readArr("profiles", shape).dump(),
               R"([{"cheated":false,"currentProfile":0,"musicVolume":1.0},)"
               R"({"cheated":false,"currentProfile":0,"musicVolume":3}])");
-    EXPECT_TRUE(setAside.empty());
+    EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(DatabaseTest, DamagedFilesAreKeptAsideAndDefaultsUsed) {
@@ -103,12 +108,13 @@ TEST_F(DatabaseTest, DamagedFilesAreKeptAsideAndDefaultsUsed) {
         SCOPED_TRACE(c.text);
         const std::filesystem::path path = dir / (std::string(c.name) + ".json");
         writeText(path, c.text);
-        setAside.clear();
+        notices.clear();
         console::Capture capture;
         const Json read =
             c.list ? database.readArr(c.name, shape) : database.readObj(c.name, shape);
         EXPECT_EQ(read, c.list ? Json::array() : shape);
-        EXPECT_EQ(setAside, std::vector<std::filesystem::path>{path});
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].path, path);
         ASSERT_EQ(capture.lines().size(), 1u);
         EXPECT_NE(capture.lines()[0].find(path.string()), std::string::npos);
         EXPECT_FALSE(std::filesystem::exists(path));
@@ -150,13 +156,104 @@ TEST_F(DatabaseTest, FailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(readText(dir / "savegame.json"), before);
 }
 
-TEST_F(DatabaseTest, UnreadableFileGivesTheDefaultAndIsLeftAlone) {
-    std::filesystem::create_directory(dir / "profiles.json");
+TEST_F(DatabaseTest, UnreadableSavesAreKeptAsideAndNeverOpenedAsStreams) {
+    using Make = void (*)(const std::filesystem::path&);
+    const struct {
+        const char* name;
+        Make make;
+        std::filesystem::file_type keptType;
+    } cases[] = {
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+         std::filesystem::file_type::directory},
+        // Opened as a stream, a pipe without a writer would wait for ever.
+        {"a pipe", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         std::filesystem::file_type::fifo},
+        {"a link to a device",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         std::filesystem::file_type::symlink},
+        {"a link to nothing",
+         [](const std::filesystem::path& p) {
+             std::filesystem::create_symlink(p.parent_path() / "nowhere", p);
+         },
+         std::filesystem::file_type::symlink},
+    };
+    const std::filesystem::path path = dir / "profiles.json";
+    std::filesystem::path aside = path;
+    aside += ".corrupt";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(path);
+        notices.clear();
+        console::Capture capture;
+        EXPECT_EQ(database.readArr("profiles", shape), Json::array());
+        ASSERT_EQ(capture.lines().size(), 1u);
+        EXPECT_TRUE(capture.contains(path.string()));
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].path, path);
+        EXPECT_EQ(std::filesystem::symlink_status(aside).type(), c.keptType);
+        EXPECT_FALSE(std::filesystem::exists(dir / "nowhere"));
+
+        EXPECT_TRUE(database.write("profiles", Json::array({shape})));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+        std::filesystem::remove(path);
+        std::filesystem::remove(aside);
+    }
+}
+
+TEST_F(DatabaseTest, UnreadableSaveThatCannotBeMovedIsNeverWrittenOver) {
+    // Long enough that the name with ".corrupt" is too long for the disk, short enough that
+    // the temporary file of a save could still be made.
+    const std::filesystem::path path = dir / (std::string(245, 'p') + ".json");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
     console::Capture capture;
-    EXPECT_EQ(database.readArr("profiles", shape), Json::array());
+    EXPECT_EQ(database.readJsonFile(path, Json::object()), Json::object());
+    EXPECT_EQ(database.readJsonFile(path, Json::object()), Json::object());
+    EXPECT_FALSE(database.writeJsonFile(path, shape));
+    EXPECT_FALSE(database.writeJsonFile(path, shape));
+    EXPECT_EQ(std::filesystem::status(path).type(), std::filesystem::file_type::fifo);
     EXPECT_EQ(capture.lines().size(), 1u);
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "profiles.json"));
-    EXPECT_TRUE(setAside.empty());
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].path, path);
+    EXPECT_NE(notices[0].description.find("without saving"), std::string::npos);
+}
+
+// Root reads a file whatever its mode, so there the case runs as nobody in a child process.
+void asUnprivilegedUser(const std::filesystem::path& folder, const std::function<void()>& body) {
+    if (::geteuid() != 0) {
+        body();
+        return;
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t NOBODY = 65534;
+        const bool dropped = ::setgid(NOBODY) == 0 && ::setuid(NOBODY) == 0;
+        if (dropped) {
+            body();
+        }
+        std::_Exit(dropped && !::testing::Test::HasFailure() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(DatabaseTest, SaveWithoutReadPermissionIsKeptAsideWhole) {
+    const std::filesystem::path path = dir / "profiles.json";
+    writeText(path, R"([{"avatar":"elk"}])");
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    asUnprivilegedUser(dir.path(), [&] {
+        console::Capture capture;
+        EXPECT_EQ(database.readArr("profiles", shape), Json::array());
+        EXPECT_EQ(capture.lines().size(), 1u);
+        EXPECT_EQ(notices.size(), 1u);
+        EXPECT_TRUE(database.write("profiles", Json::array()));
+    });
+    std::filesystem::path aside = path;
+    aside += ".corrupt";
+    std::filesystem::permissions(aside, std::filesystem::perms::owner_read);
+    EXPECT_EQ(readText(aside), R"([{"avatar":"elk"}])");
 }
 
 TEST_F(DatabaseTest, InvalidTextInValuesIsWrittenWithoutFailing) {
