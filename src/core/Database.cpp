@@ -1,6 +1,7 @@
 #include "core/Database.h"
 
 #include "base/Console.h"
+#include "core/SaveTextParser.h"
 #include "platform/FileStore.h"
 
 #include <algorithm>
@@ -85,28 +86,12 @@ Json Database::readJsonFile(const std::filesystem::path& fileName, const Json& d
     if (onlyBlanks(*text)) {
         return defaultVal;
     }
-    // Numbers come back as reals, whatever digits they were written with. Nesting deeper than any
-    // file of the game is refused, so a hostile file cannot exhaust the stack later on.
-    constexpr int MAX_NESTING = 200;
-    bool tooDeep = false;
-    Json value = Json::parse(
-        *text,
-        [&tooDeep](int depth, Json::parse_event_t event, Json& parsed) {
-            if (depth > MAX_NESTING) {
-                tooDeep = true;
-                return false;
-            }
-            if (event == Json::parse_event_t::value && parsed.is_number()) {
-                parsed = parsed.get<double>();
-            }
-            return true;
-        },
-        false);
-    if (value.is_discarded() || tooDeep) {
+    std::optional<Json> value = SaveTextParser::parse(*text);
+    if (!value) {
         setAside(fileName, "is not valid JSON");
         return defaultVal;
     }
-    return value;
+    return std::move(*value);
 }
 
 bool Database::writeJsonFile(const std::filesystem::path& fileName, const Json& data) {
@@ -133,9 +118,9 @@ Json Database::readObj(std::string_view fileName, const Json& shape) {
     return normalizeFlat(saved, shape);
 }
 
-Json Database::readArr(std::string_view fileName, const Json& shape) {
+Json Database::readArr(std::string_view fileName, const Json& shape, std::size_t maxCount) {
     const std::filesystem::path path = namedFilePath(fileName);
-    const Json saved = readJsonFile(path, Json::array());
+    Json saved = readJsonFile(path, Json::array());
     Json result = Json::array();
     const bool listOfDictionaries =
         saved.is_array() && std::all_of(saved.begin(), saved.end(),
@@ -143,6 +128,9 @@ Json Database::readArr(std::string_view fileName, const Json& shape) {
     if (!listOfDictionaries) {
         setAside(path, "does not hold a list of dictionaries");
         return result;
+    }
+    if (saved.size() > maxCount) {
+        cutLongList(path, saved, maxCount);
     }
     for (const Json& element : saved) {
         result.push_back(normalizeFlat(element, shape));
@@ -171,6 +159,36 @@ void Database::setAside(const std::filesystem::path& fileName, std::string_view 
     fileNotice.emit({fileName, "Damaged save kept aside",
                      name + " could not be read. It was kept aside and the game goes on with "
                             "fresh data."});
+}
+
+void Database::cutLongList(const std::filesystem::path& fileName, Json& list,
+                           std::size_t maxCount) {
+    const std::string name = fileName.filename().string();
+    const std::string kept = std::to_string(maxCount);
+    const std::string counts = " holds " + std::to_string(list.size()) +
+                               " entries, more than the " + kept + " the game holds";
+    const std::optional<std::filesystem::path> copy = FileStore::copyAside(fileName, ".corrupt");
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(maxCount), list.end());
+    if (!copy) {
+        leftAlone_.insert(fileName);
+        console::printLine(fileName.string() + counts +
+                           ", and cannot be copied aside; using the first " + kept +
+                           " without saving it");
+        fileNotice.emit({fileName, "Save left untouched",
+                         name +
+                             " holds more than the game can show and could not be copied "
+                             "aside. The game goes on with the first " +
+                             kept + ", without saving over it."});
+        return;
+    }
+    console::printLine(fileName.string() + counts + "; kept whole as " + copy->filename().string() +
+                       ", the file now holds the first " + kept);
+    fileNotice.emit({fileName, "Save kept aside whole",
+                     name + " holds more than the game can show. The game goes on with the first " +
+                         kept + ", and the whole file is kept as " + copy->filename().string() +
+                         "."});
+    // Written at once, so that the next start neither copies nor warns again.
+    writeJsonFile(fileName, list);
 }
 
 } // namespace numbleap

@@ -3,7 +3,9 @@
 #include "base/Signal.h"
 #include "core/JsonValues.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <set>
 #include <string>
 #include <string_view>
@@ -16,8 +18,8 @@ namespace numbleap {
 // where it cannot be renamed, it is never written over during this run.
 class Database {
 public:
-    // What the player is told about a file, once: a damaged one kept aside, or one left alone and
-    // not saved.
+    // What the player is told about a file, once: a damaged one kept aside, a long one copied
+    // aside, or one left alone and not saved.
     struct FileNotice {
         std::filesystem::path path;
         std::string title;
@@ -46,8 +48,11 @@ public:
     // against shape; anything but a dictionary is set aside and gives the shape's defaults.
     Json readObj(std::string_view fileName, const Json& shape);
     // The named file as a list of dictionaries, each normalised flat against shape; anything
-    // but a list of dictionaries is set aside and gives an empty list.
-    Json readArr(std::string_view fileName, const Json& shape);
+    // but a list of dictionaries is set aside and gives an empty list. A list longer than
+    // maxCount gives its first maxCount dictionaries, once the whole file has been copied aside;
+    // the file then holds those alone.
+    Json readArr(std::string_view fileName, const Json& shape,
+                 std::size_t maxCount = std::numeric_limits<std::size_t>::max());
     bool write(std::string_view fileName, const Json& data);
 
     const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
@@ -58,6 +63,9 @@ public:
 private:
     // Renames a file that cannot be used aside; when that fails, keeps it from being saved.
     void setAside(const std::filesystem::path& fileName, std::string_view reason);
+    // Copies the file of a list longer than the game holds aside whole, then cuts the list to
+    // its first maxCount entries and saves that; when the copy fails, the file is never saved.
+    void cutLongList(const std::filesystem::path& fileName, Json& list, std::size_t maxCount);
 
     std::filesystem::path dataDirectory_;
     // Files that could be neither used nor moved: the game plays on without saving them.

@@ -41,6 +41,17 @@ bool writeAll(int fd, std::string_view text) {
 
 } // namespace
 
+std::filesystem::path FileStore::freeNameBeside(const std::filesystem::path& path,
+                                                std::string_view suffix) {
+    std::filesystem::path aside = path;
+    aside += suffix;
+    for (int number = 1; hasEntry(aside); ++number) {
+        aside = path;
+        aside += std::string(suffix) + "." + std::to_string(number);
+    }
+    return aside;
+}
+
 bool FileStore::exists(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::exists(path, error);
@@ -143,13 +154,21 @@ FileStore::Outcome FileStore::remove(const std::filesystem::path& path) {
 
 std::optional<std::filesystem::path> FileStore::renameAside(const std::filesystem::path& path,
                                                             std::string_view suffix) {
-    std::filesystem::path aside = path;
-    aside += suffix;
-    for (int number = 1; hasEntry(aside); ++number) {
-        aside = path;
-        aside += std::string(suffix) + "." + std::to_string(number);
-    }
+    const std::filesystem::path aside = freeNameBeside(path, suffix);
     if (::rename(path.c_str(), aside.c_str()) != 0) {
+        return std::nullopt;
+    }
+    return aside;
+}
+
+std::optional<std::filesystem::path> FileStore::copyAside(const std::filesystem::path& path,
+                                                          std::string_view suffix) {
+    const std::optional<std::string> text = readWhole(path);
+    if (!text) {
+        return std::nullopt;
+    }
+    const std::filesystem::path aside = freeNameBeside(path, suffix);
+    if (!writeWholeAtomically(aside, *text)) {
         return std::nullopt;
     }
     return aside;

@@ -39,6 +39,15 @@ public:
     // so that nothing set aside earlier is overwritten. Gives the new path.
     static std::optional<std::filesystem::path> renameAside(const std::filesystem::path& path,
                                                             std::string_view suffix);
+    // Writes a copy of the file at path under the first free name renameAside would take, and
+    // leaves path as it is. Gives the copy's path.
+    static std::optional<std::filesystem::path> copyAside(const std::filesystem::path& path,
+                                                          std::string_view suffix);
+
+private:
+    // path + suffix, or with ".1", ".2", ... added, whichever is free first.
+    static std::filesystem::path freeNameBeside(const std::filesystem::path& path,
+                                                std::string_view suffix);
 };
 
 } // namespace numbleap

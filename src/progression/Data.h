@@ -1,15 +1,21 @@
 // Data, the game's fixed tables: skins, colours, text styles, worlds, items and modes.
 #pragma once
 
+#include "GameNames.h"
 #include "core/JsonValues.h"
 
 namespace numbleap {
 
 // The game's static tables: encouragement skins, named colours, white text styles, the journey's
-// worlds, the hint items on sale and the names of the modes. Built once, never changed.
+// worlds, the hint items on sale, the names of the modes and the profile pictures. Built once,
+// never changed.
 class Data {
 public:
     Data();
+
+    // The profile pictures on offer, in their order (assets/names.json). A picture belongs to one
+    // profile at most, so this is also the most profiles the game holds.
+    static constexpr auto pictures = AVATAR_NAMES;
 
     // Skin name -> {"name", "failureMessages", "isAvailable", "successMessages"}.
     const Json skins;

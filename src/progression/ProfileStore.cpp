@@ -45,7 +45,7 @@ ProfileStore::ProfileStore(Database& database, const StorageFunctions& functions
 
 void ProfileStore::start() {
     const Json shape = functions_.deepCopyObj(templateState);
-    const Json saved = database_.readArr(Database::FILES.PROFILES, shape);
+    const Json saved = database_.readArr(Database::FILES.PROFILES, shape, Data::pictures.size());
     fileState = Json::array();
     for (const Json& record : saved) {
         fileState.push_back(functions_._normalizeObj(record, shape));

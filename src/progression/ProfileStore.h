@@ -28,7 +28,8 @@ public:
     ProfileStore(const ProfileStore&) = delete;
     ProfileStore& operator=(const ProfileStore&) = delete;
 
-    // Loads and normalises the saved list, or starts with one blank profile. Writes nothing.
+    // Loads and normalises the saved list, or starts with one blank profile. Writes nothing. A
+    // list longer than the pictures on offer is copied aside whole and only its start loaded.
     void start();
 
     static const Json templateState;

@@ -88,6 +88,40 @@ TEST_F(DatabaseTest, ReadArrNormalisesEachElement) {
     EXPECT_TRUE(notices.empty());
 }
 
+TEST_F(DatabaseTest, ListsLongerThanTheGameHoldsAreCopiedAsideWholeFirst) {
+    const std::string text = R"([{"musicVolume":1},{"musicVolume":2},{"musicVolume":3}])";
+    writeText(dir / "profiles.json", text);
+    writeText(dir / "profiles.json.corrupt", "from before");
+    console::Capture capture;
+    const Json read = database.readArr("profiles", shape, 2);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[1]["musicVolume"], 2);
+    EXPECT_EQ(readText(dir / "profiles.json"), R"([{"musicVolume":1},{"musicVolume":2}])"
+                                               "\n");
+    EXPECT_EQ(readText(dir / "profiles.json.corrupt"), "from before");
+    EXPECT_EQ(readText(dir / "profiles.json.corrupt.1"), text);
+    EXPECT_EQ(capture.lines().size(), 1u);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].description.find("profiles.json.corrupt.1"), std::string::npos);
+    // The next start finds a list the game holds whole.
+    EXPECT_EQ(database.readArr("profiles", shape, 2), read);
+    EXPECT_EQ(notices.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(dir / "profiles.json.corrupt.2"));
+}
+
+TEST_F(DatabaseTest, ALongListThatCannotBeCopiedAsideIsNotWrittenOver) {
+    // The copy's name is too long for the disk; the temporary file of a save is not.
+    const std::string name = std::string(245, 'p');
+    const std::filesystem::path path = dir / (name + ".json");
+    writeText(path, "[{},{},{}]");
+    console::Capture capture;
+    EXPECT_EQ(database.readArr(name, shape, 1).size(), 1u);
+    EXPECT_FALSE(database.write(name, Json::array()));
+    EXPECT_EQ(readText(path), "[{},{},{}]");
+    EXPECT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(notices.size(), 1u);
+}
+
 TEST_F(DatabaseTest, DamagedFilesAreKeptAsideAndDefaultsUsed) {
     const std::string tooDeep = std::string(5000, '[') + std::string(5000, ']');
     const struct {

@@ -57,6 +57,25 @@ TEST_F(ProfileStoreTest, SavedProfilesAreNormalisedAtEveryLevel) {
     EXPECT_FALSE(profiles.canAfford(121));
 }
 
+TEST_F(ProfileStoreTest, MoreProfilesThanPicturesAreKeptWholeAsideAndTheFirstOnesPlayed) {
+    // One profile per picture is all the game offers; a file with thousands is not played whole.
+    Json many = Json::array();
+    for (int i = 0; i < 1000; ++i) {
+        many.push_back({{"avatar", "elk"}, {"gems", i}});
+    }
+    const std::string text = many.dump();
+    writeProfiles(text);
+    console::Capture capture;
+    startAll();
+    ASSERT_EQ(profiles.getProfiles().size(), Data::pictures.size());
+    EXPECT_EQ(profiles.getProfiles().back()["gems"], Data::pictures.size() - 1);
+    EXPECT_EQ(FileStore::readWhole(dir / "profiles.json.corrupt"), text);
+    EXPECT_EQ(savedProfiles().size(), Data::pictures.size());
+    EXPECT_EQ(capture.lines().size(), 1u);
+    EXPECT_TRUE(capture.contains("1000"));
+    EXPECT_EQ(global.toasts.size(), 1u);
+}
+
 TEST_F(ProfileStoreTest, NewProfilesOwnTheirNestedRecords) {
     startAll();
     profiles.updateProfile({{"avatar", "elk"}, {"created", "1/2/2026"}, {"difficulty", "easy"}});
