@@ -1,5 +1,6 @@
 #include "app/FrameLoop.h"
 
+#include "app/QuitWatchdog.h"
 #include "base/Console.h"
 #include "platform/Canvas.h"
 #include "platform/Window.h"
@@ -28,7 +29,8 @@ void FrameLoop::setScript(InputScript script) {
 }
 
 bool FrameLoop::shouldStop() const {
-    if (quitting_ || window_.quitRequested()) {
+    if (quitting_ || window_.quitRequested() ||
+        (quitWatchdog_ != nullptr && quitWatchdog_->quitRequested())) {
         return true;
     }
     if (settings_.maxFrames > 0) {

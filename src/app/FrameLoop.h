@@ -11,6 +11,7 @@
 
 namespace numbleap {
 
+class QuitWatchdog;
 class SceneTree;
 class Window;
 
@@ -39,6 +40,9 @@ public:
     // no frame limit stops after the script's last frame.
     void setScript(InputScript script);
 
+    // Ends the run after the frame in which the system asks the game to quit.
+    void stopOnQuitRequest(const QuitWatchdog& watchdog) { quitWatchdog_ = &watchdog; }
+
     // Per-frame work between the tree's process and its animations: the services' checks.
     Signal<double> frameChecks;
     // The platform's back request; with nobody connected it quits.
@@ -66,6 +70,7 @@ private:
     SceneTree& tree_;
     Settings settings_;
     std::optional<InputScript> script_;
+    const QuitWatchdog* quitWatchdog_ = nullptr;
     std::vector<std::string> queuedShots_;
     int framesRun_ = 0;
     int failedShots_ = 0;

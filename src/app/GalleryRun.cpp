@@ -20,7 +20,7 @@ constexpr int SETTLE_FRAMES = 40;
 
 } // namespace
 
-int runGallery(const AppOptions& options) {
+int runGallery(const AppOptions& options, const QuitWatchdog* watchdog) {
     std::optional<InputScript> script;
     if (!options.scriptFile.empty()) {
         script = InputScript::load(options.scriptFile);
@@ -69,6 +69,9 @@ int runGallery(const AppOptions& options) {
     });
     if (script) {
         loop.setScript(std::move(*script));
+    }
+    if (watchdog != nullptr) {
+        loop.stopOnQuitRequest(*watchdog);
     }
     loop.run();
     return loop.failedShots() == 0 ? 0 : 1;

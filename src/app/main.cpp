@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "app/GenCommand.h"
 #include "app/LintDataCommand.h"
+#include "app/QuitWatchdog.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -22,13 +23,16 @@ int main(int argc, char** argv) {
         return lintData.run(std::cout, std::cerr);
     }
 
+    // Made before the window, so that even a start that hangs ends on a quit request.
+    const numbleap::QuitWatchdog watchdog;
     if (options.gallery) {
-        return numbleap::runGallery(options);
+        return numbleap::runGallery(options, &watchdog);
     }
     const auto game = numbleap::Game::open(options);
     if (!game) {
         return 1;
     }
+    game->loop().stopOnQuitRequest(watchdog);
     game->run();
     return 0;
 }
