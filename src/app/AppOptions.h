@@ -12,7 +12,7 @@ struct AppOptions {
     std::string assetsDir; // empty: assets/ beside the executable
     std::optional<std::uint64_t> seed;
     bool headless = false;
-    int frames = 0; // 0: run until the player quits
+    std::optional<int> frames; // nothing: run until the player quits
     std::string scriptFile;
     std::string screenshotDir;
     // As given with --window; otherwise 540x960, or 1080x1920 headless, where every logical unit

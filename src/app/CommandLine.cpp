@@ -1,53 +1,126 @@
 #include "app/CommandLine.h"
 
+#include <charconv>
+#include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace numbleap {
 
 namespace {
 
-// Parses "WxH" into a window size; CLI11 reports anything else as a bad value.
+// The value of text when it is plain decimal digits and no more than max: no sign, no spaces,
+// no other base, nothing after the digits.
+std::optional<std::uint64_t> decimalUpTo(std::string_view text, std::uint64_t max) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value > max) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Parses "WxH" into a window size, or gives what is wrong with it.
 std::string parseWindowSize(const std::string& text, AppOptions& options) {
+    const std::string expected = "expected WIDTHxHEIGHT in whole pixels, each from " +
+                                 std::to_string(MIN_WINDOW_SIDE) + " to " +
+                                 std::to_string(MAX_WINDOW_SIDE) + ", for example 540x960";
     const auto cross = text.find('x');
     if (cross == std::string::npos) {
-        return "expected WIDTHxHEIGHT, for example 540x960";
+        return expected;
     }
-    try {
-        const int width = std::stoi(text.substr(0, cross));
-        const int height = std::stoi(text.substr(cross + 1));
-        if (width < 100 || height < 100) {
-            return "the window must be at least 100x100";
-        }
-        options.windowWidth = width;
-        options.windowHeight = height;
-    } catch (const std::exception&) {
-        return "expected WIDTHxHEIGHT, for example 540x960";
+    const auto side = [&text](std::size_t from, std::size_t count) {
+        const auto value = decimalUpTo(std::string_view(text).substr(from, count), MAX_WINDOW_SIDE);
+        return value && *value >= MIN_WINDOW_SIDE ? std::optional<int>(static_cast<int>(*value))
+                                                  : std::nullopt;
+    };
+    const std::optional<int> width = side(0, cross);
+    const std::optional<int> height = side(cross + 1, std::string::npos);
+    if (!width || !height) {
+        return expected;
     }
+    options.windowWidth = *width;
+    options.windowHeight = *height;
     return {};
+}
+
+// An option whose text is checked and turned into its value by parse, which gives what is
+// wrong with the text, or nothing when it was taken.
+template <typename Parse>
+CLI::Option* addCheckedOption(CLI::App& parser, const std::string& name, Parse parse,
+                              const std::string& description, const std::string& typeName) {
+    return parser
+        .add_option_function<std::string>(
+            name,
+            [name, parse](const std::string& text) {
+                if (const std::string error = parse(text); !error.empty()) {
+                    throw CLI::ValidationError(name, error);
+                }
+            },
+            description)
+        ->type_name(typeName);
+}
+
+// A folder option that refuses an empty name, which would silently mean the default folder.
+CLI::Option* addFolderOption(CLI::App& parser, const std::string& name, std::string& folder,
+                             const std::string& description) {
+    return addCheckedOption(
+        parser, name,
+        [&folder](const std::string& text) -> std::string {
+            if (text.empty()) {
+                return "needs a folder name; leave the option out to use the default";
+            }
+            folder = text;
+            return {};
+        },
+        description, "DIR");
 }
 
 } // namespace
 
 void addGameFlags(CLI::App& parser, AppOptions& options) {
-    parser.add_option("--data-dir", options.dataDir,
-                      "Folder for saves instead of the per-user one");
-    parser.add_option("--assets", options.assetsDir, "Folder of the game's read-only resources");
-    parser.add_option("--seed", options.seed, "Seed of the random source, for reproducible levels");
+    addFolderOption(parser, "--data-dir", options.dataDir,
+                    "Folder for saves instead of the per-user one");
+    addFolderOption(parser, "--assets", options.assetsDir,
+                    "Folder of the game's read-only resources");
+    addCheckedOption(
+        parser, "--seed",
+        [&options](const std::string& text) -> std::string {
+            const auto seed = decimalUpTo(text, std::numeric_limits<std::uint64_t>::max());
+            if (!seed) {
+                return "expected a whole number from 0 to " +
+                       std::to_string(std::numeric_limits<std::uint64_t>::max());
+            }
+            options.seed = *seed;
+            return {};
+        },
+        "Seed of the random source, for reproducible levels", "N");
     parser.add_flag("--headless", options.headless,
                     "Offscreen video, software renderer, dummy audio, fixed time step");
-    parser.add_option("--frames", options.frames, "Stop after this many frames")
-        ->check(CLI::NonNegativeNumber);
+    addCheckedOption(
+        parser, "--frames",
+        [&options](const std::string& text) -> std::string {
+            const auto frames = decimalUpTo(text, std::numeric_limits<int>::max());
+            if (!frames) {
+                return "expected a whole number of frames from 0 to " +
+                       std::to_string(std::numeric_limits<int>::max());
+            }
+            options.frames = static_cast<int>(*frames);
+            return {};
+        },
+        "Stop after this many frames (0: right after the start)", "N");
     parser.add_option("--script", options.scriptFile, "Scripted input, one action per line")
         ->check(CLI::ExistingFile);
-    parser.add_option("--screenshot-dir", options.screenshotDir, "Where shot lines write PNGs");
-    auto* window = parser.add_option_function<std::string>(
-        "--window",
-        [&options](const std::string& text) {
-            if (const std::string error = parseWindowSize(text, options); !error.empty()) {
-                throw CLI::ValidationError("--window", error);
-            }
-        },
-        "Window size in pixels, WIDTHxHEIGHT (default 540x960, headless 1080x1920)");
+    addFolderOption(parser, "--screenshot-dir", options.screenshotDir,
+                    "Where shot lines write PNGs");
+    auto* window = addCheckedOption(
+        parser, "--window",
+        [&options](const std::string& text) { return parseWindowSize(text, options); },
+        "Window size in pixels, WIDTHxHEIGHT (default 540x960, headless 1080x1920)", "WxH");
     parser.add_flag("--gallery", options.gallery, "Show the widget gallery");
     parser.parse_complete_callback([&options, window] {
         if (options.headless && window->count() == 0) {

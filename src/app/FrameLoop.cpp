@@ -33,8 +33,8 @@ bool FrameLoop::shouldStop() const {
         (quitWatchdog_ != nullptr && quitWatchdog_->quitRequested())) {
         return true;
     }
-    if (settings_.maxFrames > 0) {
-        return framesRun_ >= settings_.maxFrames;
+    if (settings_.maxFrames) {
+        return framesRun_ >= *settings_.maxFrames;
     }
     return window_.headless() && script_ && script_->finished();
 }

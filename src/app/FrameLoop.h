@@ -29,8 +29,9 @@ public:
 
     struct Settings {
         bool fixedStep = false;
-        // Stop after this many frames; 0 runs until quit() (or, headless, the script's end).
-        int maxFrames = 0;
+        // Stop after this many frames (0: none at all); nothing runs until quit() (or, headless,
+        // the script's end).
+        std::optional<int> maxFrames;
         std::filesystem::path screenshotDir = ".";
     };
 

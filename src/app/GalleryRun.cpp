@@ -38,8 +38,8 @@ int runGallery(const AppOptions& options, const QuitWatchdog* watchdog) {
     WidgetGallery& gallery = tree.root().emplace<WidgetGallery>();
     const bool shootPages = options.headless && !options.screenshotDir.empty() && !script;
     // Headless, nobody can quit: without a script or pages to shoot, one frame is drawn.
-    const int frames =
-        options.headless && options.frames == 0 && !script && !shootPages ? 1 : options.frames;
+    const std::optional<int> frames =
+        options.headless && !options.frames && !script && !shootPages ? 1 : options.frames;
     FrameLoop loop(
         *window, tree,
         {options.headless, frames, options.screenshotDir.empty() ? "." : options.screenshotDir});

@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,9 +40,60 @@ TEST(CommandLineTest, WindowSizeIsTheGivenOneOrTheDefaultOfTheMode) {
 }
 
 TEST(CommandLineTest, BadWindowSizesAreRefused) {
-    for (const char* size : {"540", "x960", "50x50", "wide", "540x"}) {
+    for (const char* size : {"540", "x960", "50x50", "wide", "540x", "540x960junk", "540.5x960",
+                             "99999999999x100", "16385x960", "+540x960", "540 x960", "0x10x960"}) {
         EXPECT_THROW(parse({"--window", size}), CLI::ValidationError) << size;
     }
+    try {
+        parse({"--window", "99999999999x100"});
+    } catch (const CLI::ValidationError& error) {
+        EXPECT_NE(std::string(error.what()).find("each from 100 to 16384"), std::string::npos);
+    }
+    EXPECT_EQ(parse({"--window", "16384x100"}).windowWidth, 16384);
+}
+
+TEST(CommandLineTest, NumbersAreTakenOnlyInPlainDecimalWithinTheirRange) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::optional<std::uint64_t> seed;
+        std::optional<int> frames;
+    };
+    const std::vector<Case> taken{
+        {{}, std::nullopt, std::nullopt},
+        {{"--seed", "0"}, 0, std::nullopt},
+        {{"--seed", "18446744073709551615"}, 18446744073709551615u, std::nullopt},
+        {{"--seed", "007"}, 7, std::nullopt},
+        {{"--frames", "0"}, std::nullopt, 0},
+        {{"--frames", "2147483647"}, std::nullopt, 2147483647},
+    };
+    for (const Case& c : taken) {
+        const AppOptions options = parse(c.arguments);
+        EXPECT_EQ(options.seed, c.seed) << c.arguments.size();
+        EXPECT_EQ(options.frames, c.frames) << c.arguments.size();
+    }
+    const std::vector<std::vector<std::string>> refused{
+        {"--seed", "-1"},
+        {"--seed", "18446744073709551616"},
+        {"--seed", "1e3"},
+        {"--seed", "0x10"},
+        {"--seed", ""},
+        {"--seed", "+5"},
+        {"--frames", "-1"},
+        {"--frames", "1.5"},
+        {"--frames", "2147483648"},
+        {"--frames", "ten"},
+    };
+    for (const auto& arguments : refused) {
+        EXPECT_THROW(parse(arguments), CLI::ValidationError) << arguments[0] << " " << arguments[1];
+    }
+}
+
+TEST(CommandLineTest, EmptyFolderNamesAreRefused) {
+    for (const char* flag : {"--data-dir", "--assets", "--screenshot-dir"}) {
+        EXPECT_THROW(parse({flag, ""}), CLI::ValidationError) << flag;
+        EXPECT_NO_THROW(parse({flag, "saves"})) << flag;
+    }
+    EXPECT_EQ(parse({"--data-dir", "saves"}).dataDir, "saves");
 }
 
 } // namespace

@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(FrameLoopTest, AFrameDispatchesThenProcessesThenChecksThenDraws) {
-    FrameLoop loop(*window, tree, {true, 0, "."});
+    FrameLoop loop(*window, tree, {true, std::nullopt, "."});
     loop.frameChecks.connect(tree.root(), [this](double) { log.push_back("checks"); });
     loop.setScript(*InputScript::parse("press 10 10\nwait 1"));
     EXPECT_EQ(loop.run(), 2);
@@ -59,18 +59,20 @@ TEST_F(FrameLoopTest, AFrameDispatchesThenProcessesThenChecksThenDraws) {
 }
 
 TEST_F(FrameLoopTest, StopsAtTheFrameLimitEvenWithScriptLeft) {
-    FrameLoop loop(*window, tree, {true, 3, "."});
-    loop.setScript(*InputScript::parse("wait 10"));
-    EXPECT_EQ(loop.run(), 3);
+    for (const int limit : {3, 0}) {
+        FrameLoop loop(*window, tree, {true, limit, "."});
+        loop.setScript(*InputScript::parse("wait 10"));
+        EXPECT_EQ(loop.run(), limit);
+    }
 }
 
 TEST_F(FrameLoopTest, BackQuitsUnlessSomeoneTakesIt) {
     {
-        FrameLoop loop(*window, tree, {true, 0, "."});
+        FrameLoop loop(*window, tree, {true, std::nullopt, "."});
         loop.setScript(*InputScript::parse("key Escape\nwait 5"));
         EXPECT_EQ(loop.run(), 1);
     }
-    FrameLoop loop(*window, tree, {true, 0, "."});
+    FrameLoop loop(*window, tree, {true, std::nullopt, "."});
     int backs = 0;
     loop.backRequested.connect(tree.root(), [&backs] { ++backs; });
     loop.setScript(*InputScript::parse("key Escape\nwait 5"));
@@ -80,7 +82,7 @@ TEST_F(FrameLoopTest, BackQuitsUnlessSomeoneTakesIt) {
 
 TEST_F(FrameLoopTest, ShotsArePngsOfTheWholeScreen) {
     test::TempDir folder;
-    FrameLoop loop(*window, tree, {true, 0, folder / "shots"});
+    FrameLoop loop(*window, tree, {true, std::nullopt, folder / "shots"});
     loop.setScript(*InputScript::parse("wait 1\nshot first\nwait 1\nshot second"));
     loop.run();
     EXPECT_EQ(loop.failedShots(), 0);

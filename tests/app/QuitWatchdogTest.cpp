@@ -45,7 +45,7 @@ int runSlowScreen(const QuitWatchdog& watchdog, int signalOnFrame, int signal,
     }
     SceneTree tree;
     tree.root().emplace<SlowScreen>(signalOnFrame, signal, frameTime);
-    FrameLoop loop(*window, tree, {true, 0, "."});
+    FrameLoop loop(*window, tree, {true, std::nullopt, "."});
     loop.stopOnQuitRequest(watchdog);
     loop.setScript(*InputScript::parse("wait 1000"));
     return loop.run();
