@@ -101,11 +101,21 @@ bool Database::writeJsonFile(const std::filesystem::path& fileName, const Json& 
     const std::string text =
         withWholeRealsAsIntegers(data).dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
     const FileStore::Outcome outcome = FileStore::writeWholeAtomically(fileName, text);
-    if (!outcome) {
-        console::printLine("Could not save " + fileName.string() + " (" + outcome.error +
-                           "); the old file is kept");
+    if (outcome) {
+        failingSaves_.erase(fileName);
+        return true;
     }
-    return outcome.ok;
+    // A folder that cannot be written fails every save; the player hears it once.
+    const bool firstFailure = failingSaves_.empty();
+    failingSaves_.insert(fileName);
+    if (firstFailure) {
+        console::printLine("Could not save " + fileName.string() + " (" + outcome.error +
+                           "); the old file is kept, and the game goes on without saving");
+        fileNotice.emit({fileName, "Progress not saved",
+                         "The game cannot save " + fileName.filename().string() +
+                             ". It goes on, but what you change now may not be kept."});
+    }
+    return false;
 }
 
 Json Database::readObj(std::string_view fileName, const Json& shape) {

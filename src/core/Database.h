@@ -19,7 +19,7 @@ namespace numbleap {
 class Database {
 public:
     // What the player is told about a file, once: a damaged one kept aside, a long one copied
-    // aside, or one left alone and not saved.
+    // aside, one left alone and not saved, or saves that fail.
     struct FileNotice {
         std::filesystem::path path;
         std::string title;
@@ -39,9 +39,10 @@ public:
     // missing (a missing file is created empty). Text that is not JSON, and anything there that
     // cannot be read (no permission, a pipe, a device), is set aside.
     Json readJsonFile(const std::filesystem::path& fileName, const Json& defaultVal = nullptr);
-    // Replaces the file at a full path with data; false (and one console line) when the disk
-    // refused, in which case the old file is left as it was, or when the file is one not to be
-    // written over.
+    // Replaces the file at a full path with data; false when the disk refused, in which case the
+    // old file is left as it was, or when the file is one not to be written over. The first
+    // failure after saves that worked gives one console line and one notice; later ones are
+    // silent, so that a folder that cannot be written is not reported at every save.
     bool writeJsonFile(const std::filesystem::path& fileName, const Json& data);
 
     // The named file fileName.json of the data directory as a dictionary normalised flat
@@ -70,6 +71,8 @@ private:
     std::filesystem::path dataDirectory_;
     // Files that could be neither used nor moved: the game plays on without saving them.
     std::set<std::filesystem::path> leftAlone_;
+    // Files whose last save failed.
+    std::set<std::filesystem::path> failingSaves_;
 };
 
 } // namespace numbleap

@@ -290,6 +290,28 @@ TEST_F(DatabaseTest, SaveWithoutReadPermissionIsKeptAsideWhole) {
     EXPECT_EQ(readText(aside), R"([{"avatar":"elk"}])");
 }
 
+TEST_F(DatabaseTest, SavesThatFailAreReportedOnceUntilOneSucceeds) {
+    Database later(dir / "later");
+    std::vector<Database::FileNotice> told;
+    const Connection listen =
+        later.fileNotice.connect([&told](const Database::FileNotice& n) { told.push_back(n); });
+    console::Capture capture;
+    EXPECT_FALSE(later.write("savegame", shape));
+    EXPECT_FALSE(later.write("profiles", Json::array()));
+    EXPECT_FALSE(later.write("savegame", shape));
+    EXPECT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(told.size(), 1u);
+
+    // Once saving works again, a new failure is news again.
+    std::filesystem::create_directory(dir / "later");
+    EXPECT_TRUE(later.write("savegame", shape));
+    EXPECT_TRUE(later.write("profiles", Json::array()));
+    std::filesystem::remove_all(dir / "later");
+    EXPECT_FALSE(later.write("savegame", shape));
+    EXPECT_EQ(capture.lines().size(), 2u);
+    EXPECT_EQ(told.size(), 2u);
+}
+
 TEST_F(DatabaseTest, InvalidTextInValuesIsWrittenWithoutFailing) {
     EXPECT_TRUE(database.write("odd", Json{{"name", std::string("a\xff"
                                                                 "b")}}));
