@@ -41,7 +41,7 @@ std::optional<InputScript> InputScript::parse(std::string_view text) {
     InputScript script;
     std::vector<Frame>& frames = script.frames_;
     Vec2 pointer;
-    bool valid = true;
+    int badLines = 0;
     std::istringstream lines{std::string(text)};
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -128,12 +128,15 @@ std::optional<InputScript> InputScript::parse(std::string_view text) {
         } else {
             error = "unknown command \"" + command + "\"";
         }
-        if (!error.empty()) {
+        if (!error.empty() && ++badLines <= MAX_REPORTED_LINES) {
             console::printLine("Script line " + std::to_string(number) + ": " + error);
-            valid = false;
         }
     }
-    if (!valid) {
+    if (badLines > MAX_REPORTED_LINES) {
+        console::printLine("Script: " + std::to_string(badLines) + " bad lines in all; the first " +
+                           std::to_string(MAX_REPORTED_LINES) + " are shown");
+    }
+    if (badLines > 0) {
         return std::nullopt;
     }
     return script;

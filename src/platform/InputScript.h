@@ -29,6 +29,7 @@ public:
     // mistakes: they would only make a run that never ends.
     static constexpr float MAX_NUMBER = 100000;
     static constexpr int MAX_WAIT = 108000;
+    static constexpr int MAX_REPORTED_LINES = 20;
 
     // The events of one frame and the shots to take once it is drawn.
     struct Frame {
@@ -37,7 +38,8 @@ public:
     };
 
     // Nothing, with one console line per bad line (its number and why), when a line is wrong:
-    // a script that does not say what was meant is not played half.
+    // a script that does not say what was meant is not played half. Past MAX_REPORTED_LINES bad
+    // lines, one more line gives their count instead of a line each.
     static std::optional<InputScript> parse(std::string_view text);
     static std::optional<InputScript> load(const std::filesystem::path& file);
 

@@ -98,5 +98,29 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirNumberAndRejectTheScript) {
     }
 }
 
+TEST(InputScriptTest, ManyBadLinesAreCountedAndOnlyTheFirstOnesShown) {
+    struct Case {
+        int badLines;
+        std::size_t linesShown;
+    };
+    for (const Case c : {Case{3, 3}, Case{InputScript::MAX_REPORTED_LINES, 20},
+                         Case{InputScript::MAX_REPORTED_LINES + 1, 21}, Case{1000000, 21}}) {
+        std::string text = "wait 1\n";
+        for (int i = 0; i < c.badLines; ++i) {
+            text += "jump\n";
+        }
+        console::Capture capture;
+        EXPECT_FALSE(InputScript::parse(text)) << c.badLines;
+        ASSERT_EQ(capture.lines().size(), c.linesShown) << c.badLines;
+        EXPECT_TRUE(capture.contains("Script line 2: ")) << c.badLines;
+        if (c.badLines > InputScript::MAX_REPORTED_LINES) {
+            EXPECT_TRUE(capture.contains("Script line 21: "));
+            EXPECT_FALSE(capture.contains("Script line 22: "));
+            EXPECT_EQ(capture.lines().back(), "Script: " + std::to_string(c.badLines) +
+                                                  " bad lines in all; the first 20 are shown");
+        }
+    }
+}
+
 } // namespace
 } // namespace numbleap
