@@ -4,6 +4,7 @@
 #include "platform/FileStore.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -13,15 +14,16 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-// Reads the numbers after the command; false when one is not a number (or far off any screen)
-// or anything else follows.
-bool readNumbers(std::istringstream& words, std::vector<float>& numbers) {
+// Reads the numbers after the command; false when one is not a number, is larger than limit
+// (far off any screen, by default) or anything else follows.
+bool readNumbers(std::istringstream& words, std::vector<float>& numbers,
+                 float limit = InputScript::MAX_NUMBER) {
     std::string word;
     while (words >> word) {
         char* end = nullptr;
         const float value = std::strtof(word.c_str(), &end);
         if (end == word.c_str() || *end != '\0' || !std::isfinite(value) ||
-            std::abs(value) > InputScript::MAX_NUMBER) {
+            std::abs(value) > limit) {
             return false;
         }
         numbers.push_back(value);
@@ -42,6 +44,7 @@ std::optional<InputScript> InputScript::parse(std::string_view text) {
     std::vector<Frame>& frames = script.frames_;
     Vec2 pointer;
     int badLines = 0;
+    bool tooLong = false;
     std::istringstream lines{std::string(text)};
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -54,7 +57,13 @@ std::optional<InputScript> InputScript::parse(std::string_view text) {
             continue;
         }
         std::string error;
-        const auto single = [&](InputEvent event) { frames.push_back({{std::move(event)}, {}}); };
+        const auto single = [&](InputEvent event) {
+            if (frames.size() < MAX_FRAMES) {
+                frames.push_back({{std::move(event)}, {}});
+            } else {
+                tooLong = true;
+            }
+        };
         if (command == "press" || command == "move") {
             std::vector<float> numbers;
             if (!readNumbers(words, numbers) || numbers.size() != 2) {
@@ -107,12 +116,14 @@ std::optional<InputScript> InputScript::parse(std::string_view text) {
             }
         } else if (command == "wait") {
             std::vector<float> numbers;
-            if (!readNumbers(words, numbers) || numbers.size() != 1 || numbers[0] < 0 ||
+            if (!readNumbers(words, numbers, MAX_WAIT) || numbers.size() != 1 || numbers[0] < 0 ||
                 numbers[0] != std::floor(numbers[0]) || numbers[0] > MAX_WAIT) {
                 error =
                     "expected wait N, a whole number of frames up to " + std::to_string(MAX_WAIT);
             } else {
-                frames.resize(frames.size() + static_cast<std::size_t>(numbers[0]));
+                const auto wanted = frames.size() + static_cast<std::size_t>(numbers[0]);
+                tooLong = tooLong || wanted > MAX_FRAMES;
+                frames.resize(std::min(wanted, MAX_FRAMES));
             }
         } else if (command == "shot") {
             std::string name;
@@ -136,7 +147,11 @@ std::optional<InputScript> InputScript::parse(std::string_view text) {
         console::printLine("Script: " + std::to_string(badLines) + " bad lines in all; the first " +
                            std::to_string(MAX_REPORTED_LINES) + " are shown");
     }
-    if (badLines > 0) {
+    if (tooLong) {
+        console::printLine("Script: longer than " + std::to_string(MAX_FRAMES) +
+                           " frames (five hours); not played");
+    }
+    if (badLines > 0 || tooLong) {
         return std::nullopt;
     }
     return script;

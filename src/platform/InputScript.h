@@ -29,6 +29,8 @@ public:
     // mistakes: they would only make a run that never ends.
     static constexpr float MAX_NUMBER = 100000;
     static constexpr int MAX_WAIT = 108000;
+    // A whole script runs five hours at most; a longer one is refused before it fills memory.
+    static constexpr std::size_t MAX_FRAMES = 10 * MAX_WAIT;
     static constexpr int MAX_REPORTED_LINES = 20;
 
     // The events of one frame and the shots to take once it is drawn.

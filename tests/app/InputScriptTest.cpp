@@ -122,5 +122,25 @@ TEST(InputScriptTest, ManyBadLinesAreCountedAndOnlyTheFirstOnesShown) {
     }
 }
 
+TEST(InputScriptTest, AScriptLongerThanFiveHoursIsRefusedBeforeItFillsMemory) {
+    for (const char* line : {"wait 108000\n", "drag 0 0 99999 99999 0 0 99999 99999 0 0\n"}) {
+        std::string text;
+        for (int i = 0; i < 1000; ++i) {
+            text += line;
+        }
+        console::Capture capture;
+        EXPECT_FALSE(InputScript::parse(text)) << line;
+        ASSERT_EQ(capture.lines().size(), 1u) << line;
+        EXPECT_TRUE(capture.contains("longer than 1080000 frames")) << line;
+    }
+    std::string fiveHours;
+    for (int i = 0; i < 10; ++i) {
+        fiveHours += "wait 108000\n";
+    }
+    const auto script = InputScript::parse(fiveHours);
+    ASSERT_TRUE(script);
+    EXPECT_EQ(script->frameCount(), InputScript::MAX_FRAMES);
+}
+
 } // namespace
 } // namespace numbleap
