@@ -14,6 +14,14 @@ void report(const std::string& what) {
     console::printLine("Window: " + what + ": " + SDL_GetError());
 }
 
+// Without a display SDL falls back to a video driver that draws into memory, and the game would
+// run with no window. Whoever names that driver (SDL_VIDEODRIVER) asked for it.
+bool hasDisplay() {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    return (driver != "offscreen" && driver != "dummy") ||
+           SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+}
+
 } // namespace
 
 std::unique_ptr<Window> Window::open(const Settings& settings) {
@@ -34,6 +42,13 @@ std::unique_ptr<Window> Window::open(const Settings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         report(settings.headless ? "cannot start the video"
                                  : "cannot start the video (no display? --headless needs none)");
+        return nullptr;
+    }
+    if (!settings.headless && !hasDisplay()) {
+        console::printLine(std::string("Window: there is no display (SDL found only its \"") +
+                           SDL_GetCurrentVideoDriver() +
+                           "\" video, which shows nothing); --headless runs without one");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     const Uint32 flags =

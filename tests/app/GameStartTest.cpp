@@ -2,9 +2,12 @@
 #include "base/Console.h"
 #include "support/TempDir.h"
 
+#include <SDL.h>
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace numbleap {
@@ -42,6 +45,48 @@ TEST(GameStartTest, ADataFolderThatCannotBeWrittenIsReportedOnceAndPlayGoesOn) {
     EXPECT_EQ(saveLines, 1);
     // The one toast has been shown; no other waits behind it.
     EXPECT_TRUE(global.toasts.empty());
+}
+
+// Takes an environment variable away while it lives.
+class WithoutVariable {
+public:
+    explicit WithoutVariable(const char* name) : name_(name) {
+        if (const char* value = std::getenv(name)) {
+            saved_ = value;
+        }
+        ::unsetenv(name);
+    }
+    WithoutVariable(const WithoutVariable&) = delete;
+    WithoutVariable& operator=(const WithoutVariable&) = delete;
+    ~WithoutVariable() {
+        if (saved_) {
+            ::setenv(name_, saved_->c_str(), 1);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+TEST(GameStartTest, WithoutADisplayAWindowedStartSaysSoAndFails) {
+    const WithoutVariable noX("DISPLAY");
+    const WithoutVariable noWayland("WAYLAND_DISPLAY");
+    const WithoutVariable noChoice("SDL_VIDEODRIVER");
+    ASSERT_EQ(SDL_VideoInit(nullptr), 0);
+    const std::string fallback = SDL_GetCurrentVideoDriver();
+    SDL_VideoQuit();
+    if (fallback != "offscreen" && fallback != "dummy") {
+        GTEST_SKIP() << "this machine shows windows without X or Wayland (" << fallback << ")";
+    }
+    test::TempDir dir;
+    AppOptions options = headlessOptions(dir.path());
+    options.headless = false;
+    console::Capture capture;
+    EXPECT_EQ(Game::open(options), nullptr);
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_TRUE(capture.contains("there is no display"));
+    EXPECT_TRUE(capture.contains("--headless"));
 }
 
 } // namespace
