@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
+#include "app/DecimalArgument.h"
+
 #include <limits>
 #include <optional>
 #include <string>
@@ -10,18 +11,10 @@ namespace numbleap {
 
 namespace {
 
-// The value of text when it is plain decimal digits and no more than max: no sign, no spaces,
-// no other base, nothing after the digits.
+// The value of text when it is plain decimal digits and no more than max.
 std::optional<std::uint64_t> decimalUpTo(std::string_view text, std::uint64_t max) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value > max) {
-        return std::nullopt;
-    }
-    return value;
+    const std::optional<std::uint64_t> value = decimalArgument<std::uint64_t>(text);
+    return value && *value <= max ? value : std::nullopt;
 }
 
 // Parses "WxH" into a window size, or gives what is wrong with it.
