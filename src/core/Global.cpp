@@ -4,8 +4,10 @@
 #include "base/Console.h"
 #include "core/Database.h"
 #include "core/History.h"
+#include "core/SavedValueBounds.h"
 #include "platform/RandomSource.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace numbleap {
@@ -55,10 +57,12 @@ void Global::setCurrentProfile(std::int64_t num) {
 }
 
 std::int64_t Global::getMusicVolume() const {
-    return wholeOf(valueUnder(fileState, "musicVolume"));
+    return std::clamp(wholeOf(valueUnder(fileState, "musicVolume")), std::int64_t{0},
+                      MAX_MUSIC_VOLUME);
 }
 
 void Global::setMusicVolume(std::int64_t volume) {
+    volume = std::clamp(volume, std::int64_t{0}, MAX_MUSIC_VOLUME);
     fileState["musicVolume"] = volume;
     save();
     Global_setVolume.emit(volume);
@@ -70,6 +74,11 @@ void Global::save() {
 
 void Global::loadGame() {
     fileState = database_.readObj(Database::FILES.SAVEGAME, fileState);
+    SavedValueBounds bounds(database_.namedFilePath(Database::FILES.SAVEGAME).string());
+    bounds.whole(fileState["currentProfile"], "currentProfile", 0,
+                 SavedValueBounds::MAX_EXACT_WHOLE);
+    bounds.whole(fileState["musicVolume"], "musicVolume", 0, MAX_MUSIC_VOLUME);
+    bounds.report();
     // Written back at once, so a missing, empty or damaged savegame becomes a whole one.
     save();
     loaded = true;

@@ -45,17 +45,21 @@ public:
     const std::string adInterstitialId;
     const std::string adBannerId;
 
+    // The settings' volume steps run from 0 (silent) to this.
+    static constexpr std::int64_t MAX_MUSIC_VOLUME = 5;
+
     bool getCheated() const;
     std::int64_t getCurrentProfile() const;
     // Stores the index, saves, then publishes Global_updateProfile.
     void setCurrentProfile(std::int64_t num);
+    // The stored volume held to the steps 0 to MAX_MUSIC_VOLUME.
     std::int64_t getMusicVolume() const;
-    // Stores the volume, saves, then publishes Global_setVolume.
+    // Stores the volume held to its steps, saves, then publishes Global_setVolume.
     void setMusicVolume(std::int64_t volume);
     // Writes fileState, whatever it holds, to the savegame.
     void save();
-    // Reads the savegame against fileState's keys and defaults, writes the result back and
-    // marks it loaded.
+    // Reads the savegame against fileState's keys and defaults, holds its numbers to what the
+    // game can use, writes the result back and marks it loaded.
     void loadGame();
 
     int getCurrentStreak() const { return currentStreak; }

@@ -1,5 +1,6 @@
 #include "core/JsonValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +64,10 @@ std::int64_t wholeValue(std::string_view text) {
 }
 
 std::int64_t wholeOf(const Json& value) {
+    if (value.is_number_unsigned()) {
+        constexpr auto LIMIT = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+        return static_cast<std::int64_t>(std::min(value.get<std::uint64_t>(), LIMIT));
+    }
     if (value.is_number_integer()) {
         return value.get<std::int64_t>();
     }

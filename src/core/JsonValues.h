@@ -22,7 +22,8 @@ std::string valueText(const Json& value);
 // without digits gives 0. Values past 64 bits are held at the limit.
 std::int64_t wholeValue(std::string_view text);
 
-// Whole value of any value: numbers are cut toward zero, texts by wholeValue, flags give 0 or 1.
+// Whole value of any value: numbers are cut toward zero and held at the 64-bit limits, texts by
+// wholeValue, flags give 0 or 1.
 std::int64_t wholeOf(const Json& value);
 
 // Real value of any value: numbers as they are, texts parsed as a decimal number (0 when they

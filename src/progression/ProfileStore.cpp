@@ -4,8 +4,10 @@
 #include "base/Saturating.h"
 #include "core/Database.h"
 #include "core/Global.h"
+#include "core/SavedValueBounds.h"
 #include "core/StorageFunctions.h"
 #include "progression/Data.h"
+#include "progression/ProfileLimits.h"
 #include "progression/WorldStore.h"
 
 #include <algorithm>
@@ -47,9 +49,13 @@ void ProfileStore::start() {
     const Json shape = functions_.deepCopyObj(templateState);
     const Json saved = database_.readArr(Database::FILES.PROFILES, shape, Data::pictures.size());
     fileState = Json::array();
+    SavedValueBounds bounds(database_.namedFilePath(Database::FILES.PROFILES).string());
     for (const Json& record : saved) {
-        fileState.push_back(functions_._normalizeObj(record, shape));
+        Json profile = functions_._normalizeObj(record, shape);
+        profile_limits::bound(profile, "profile " + std::to_string(fileState.size()), bounds);
+        fileState.push_back(std::move(profile));
     }
+    bounds.report();
     if (fileState.empty()) {
         fileState.push_back(shape);
     }

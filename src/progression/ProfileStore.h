@@ -28,14 +28,17 @@ public:
     ProfileStore(const ProfileStore&) = delete;
     ProfileStore& operator=(const ProfileStore&) = delete;
 
-    // Loads and normalises the saved list, or starts with one blank profile. Writes nothing. A
-    // list longer than the pictures on offer is copied aside whole and only its start loaded.
+    // Loads and normalises the saved list, holding each field to what it can hold, or starts
+    // with one blank profile. A list longer than the pictures on offer is copied aside whole, cut
+    // to its start and saved; otherwise nothing is written.
     void start();
 
     static const Json templateState;
     // The list of profile records, never empty.
     Json fileState = Json::array();
 
+    // The position of the current profile: the saved index, or 0 when it names no profile.
+    std::size_t currentIndex() const;
     // The current profile record itself; callers may change it in place.
     Json& getCurrentProfile();
     const Json& getCurrentProfile() const;
@@ -81,7 +84,6 @@ public:
     Signal<std::int64_t, std::int64_t> Profile_gemsChanged;
 
 private:
-    std::size_t currentIndex() const;
     const Json& modeRecord(std::string_view mode) const;
     Json& modeRecord(std::string_view mode);
 

@@ -27,14 +27,14 @@ constexpr float CARDS_TOP = HeadingPanel::BOTTOM + 50;
 SelectProfileScreen::SelectProfileScreen(ScreenContext& context) : Screen(context) {
     Services& all = services();
     const Json& profiles = all.profileStore.getProfiles();
-    const std::int64_t current = all.global.getCurrentProfile();
+    const std::size_t current = all.profileStore.currentIndex();
 
     emplace<HeadingPanel>("Profiles", "Who is playing?");
 
     // A card for every profile but the one playing.
     std::vector<std::int64_t> others;
     for (std::size_t i = 0; i < profiles.size(); ++i) {
-        if (static_cast<std::int64_t>(i) != current) {
+        if (i != current) {
             others.push_back(static_cast<std::int64_t>(i));
         }
     }

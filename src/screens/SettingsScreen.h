@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Global.h"
 #include "screens/Screen.h"
 
 namespace numbleap {
@@ -12,7 +13,7 @@ class Slider;
 // The settings: the music volume in steps from 0 (silent) to 5, and the way to the profiles.
 class SettingsScreen : public Screen {
 public:
-    static constexpr int MAX_VOLUME = 5;
+    static constexpr int MAX_VOLUME = static_cast<int>(Global::MAX_MUSIC_VOLUME);
 
     explicit SettingsScreen(ScreenContext& context);
 

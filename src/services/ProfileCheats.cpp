@@ -1,9 +1,13 @@
 #include "services/ProfileCheats.h"
 
 #include "core/JsonValues.h"
+#include "progression/ProfileLimits.h"
 #include "progression/ProfileStore.h"
 
 namespace numbleap {
+
+static_assert(ProfileCheats::COMPLETED_LEVEL < profile_limits::MAX_LEVEL_UNLOCKED,
+              "a profile read back must keep the journey that the cheat opened");
 
 void ProfileCheats::unlockProfileCheats() {
     Json& inventory = profiles_.getInventory();

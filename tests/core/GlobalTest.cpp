@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -199,13 +200,73 @@ TEST_F(GlobalTest, BackAtASingleRouteQuits) {
     EXPECT_EQ(quits, 1);
 }
 
-TEST(GlobalDamagedSave, IsReportedWithAToastAtStart) {
+// A Global, not started, over a data folder whose savegame holds a text.
+struct SavegameHolding {
+    explicit SavegameHolding(const std::string& text) {
+        std::ofstream(dir / "savegame.json") << text;
+    }
     test::TempDir dir;
-    std::ofstream(dir / "savegame.json") << "{not json";
     History history;
-    Database database(dir.path());
-    RandomSource random(1);
-    Global global(history, database, random, 1, nullptr);
+    Database database{dir.path()};
+    RandomSource random{1};
+    Global global{history, database, random, 1, nullptr};
+};
+
+TEST(GlobalSavedNumbers, AreHeldToWhatTheGameCanUseWithOneLine) {
+    const struct {
+        const char* saved;
+        std::int64_t volume;
+        std::int64_t profile;
+    } cases[] = {
+        {R"({"musicVolume":7,"currentProfile":2})", 5, 2},
+        {R"({"musicVolume":1e300,"currentProfile":1e300})", 5, 9007199254740991},
+        {R"({"musicVolume":-1e300,"currentProfile":-3})", 0, 0},
+        {R"({"musicVolume":-2,"currentProfile":-1e300})", 0, 0},
+        {R"({"musicVolume":"99999999999999999999999","currentProfile":"4"})", 5, 4},
+        {R"({"musicVolume":4.9,"currentProfile":1.5})", 4, 1},
+    };
+    for (const auto& c : cases) {
+        SavegameHolding game(c.saved);
+        console::Capture capture;
+        game.global.start();
+        EXPECT_EQ(game.global.getMusicVolume(), c.volume) << c.saved;
+        EXPECT_EQ(game.global.getCurrentProfile(), c.profile) << c.saved;
+        const bool bounded = c.volume != 4;
+        EXPECT_EQ(capture.lines().size(), bounded ? 1u : 0u) << c.saved;
+        EXPECT_EQ(capture.contains("musicVolume"), bounded) << c.saved;
+        // What the game could not use is not kept in the file either.
+        Global reloaded(game.history, game.database, game.random, 1, nullptr);
+        reloaded.loadGame();
+        EXPECT_EQ(reloaded.fileState["musicVolume"], game.global.fileState["musicVolume"])
+            << c.saved;
+    }
+}
+
+TEST_F(GlobalTest, TheVolumeStaysOnItsStepsWhateverIsStoredOrSet) {
+    global.setMusicVolume(9);
+    EXPECT_EQ(global.getMusicVolume(), Global::MAX_MUSIC_VOLUME);
+    global.setMusicVolume(-4);
+    EXPECT_EQ(global.getMusicVolume(), 0);
+    const struct {
+        Json stored;
+        std::int64_t volume;
+    } cases[] = {
+        {Json(1e300), 5},
+        {Json(-std::numeric_limits<double>::infinity()), 0},
+        {Json(std::numeric_limits<double>::infinity()), 5},
+        {Json(std::numeric_limits<double>::quiet_NaN()), 0},
+        {Json(std::numeric_limits<std::uint64_t>::max()), 5},
+        {Json("7"), 5},
+    };
+    for (const auto& c : cases) {
+        global.fileState["musicVolume"] = c.stored;
+        EXPECT_EQ(global.getMusicVolume(), c.volume) << c.stored.dump();
+    }
+}
+
+TEST(GlobalDamagedSave, IsReportedWithAToastAtStart) {
+    SavegameHolding game("{not json");
+    Global& global = game.global;
     console::Capture capture;
     global.start();
     EXPECT_EQ(global.fileState.dump(), R"({"cheated":false,"currentProfile":0,"musicVolume":3})");

@@ -1,6 +1,7 @@
 #include "core/JsonValues.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace numbleap {
 namespace {
@@ -55,6 +56,9 @@ TEST(JsonValues, WholeAndRealOfValuesFromFiles) {
     EXPECT_EQ(wholeOf(Json(-3.7)), -3);
     EXPECT_EQ(wholeOf(Json("5")), 5);
     EXPECT_EQ(wholeOf(Json(1e30)), INT64_MAX);
+    EXPECT_EQ(wholeOf(Json(-1e300)), INT64_MIN);
+    EXPECT_EQ(wholeOf(Json(std::numeric_limits<double>::quiet_NaN())), 0);
+    EXPECT_EQ(wholeOf(Json(std::numeric_limits<std::uint64_t>::max())), INT64_MAX);
     EXPECT_EQ(wholeOf(Json()), 0);
     EXPECT_DOUBLE_EQ(realOf(Json("2.25")), 2.25);
     EXPECT_DOUBLE_EQ(realOf(Json("x")), 0.0);

@@ -175,6 +175,41 @@ TEST_F(ProfileStoreTest, ASavedIndexOutsideTheListFallsBackToTheFirstProfile) {
     EXPECT_TRUE(console.contains("profile index 5"));
 }
 
+TEST_F(ProfileStoreTest, SavedNumbersAreHeldToWhatTheirFieldsCanHold) {
+    const struct {
+        const char* field;
+        const char* saved;
+        Json loaded;
+    } cases[] = {
+        {"gems", "1e300", 9007199254740991},
+        {"gems", "-5", 0},
+        {"gems", R"("99999999999999999999999999")", 9007199254740991},
+        {"levelUnlocked", "1e300", 10001},
+        {"levelUnlocked", "-1e300", 0},
+        {"inventory", R"({"compass":1e300,"map":-1,"gps":3})",
+         Json{{"compass", 9007199254740991}, {"map", 0}, {"gps", 3}}},
+        {"modes", R"({"gauntlet":{"levelCompleted":21,"levelUnlocked":-1e300}})",
+         Json{{"countdown", ProfileStore::templateState["modes"]["countdown"]},
+              {"gauntlet", {{"locked", true}, {"levelCompleted", 20}, {"levelUnlocked", 0}}},
+              {"suddenDeath", ProfileStore::templateState["modes"]["suddenDeath"]}}},
+        // What fits stays as saved, of whatever kind.
+        {"gems", "120.5", 120.5},
+        {"gems", R"("120")", "120"},
+        {"levelUnlocked", "10001", 10001},
+        {"levelUnlocked", R"("12")", "12"},
+    };
+    for (const auto& c : cases) {
+        writeProfiles(std::string(R"([{"avatar":"elk"},{")") + c.field + "\":" + c.saved + "}]");
+        console::Capture console;
+        profiles.start();
+        EXPECT_EQ(profiles.getProfiles()[1][c.field], c.loaded) << c.field << " " << c.saved;
+        EXPECT_EQ(profiles.getProfiles()[0]["avatar"], "elk");
+        const bool bounded = c.loaded != Json::parse(c.saved);
+        EXPECT_EQ(console.lines().size(), bounded ? 1u : 0u) << c.saved;
+        EXPECT_EQ(console.contains("profile 1 "), bounded) << c.saved;
+    }
+}
+
 TEST_F(ProfileStoreTest, AnUnknownSkinNameGivesTheDefaultSkin) {
     writeProfiles(R"([{"skinName":"nonsense"}])");
     startAll();

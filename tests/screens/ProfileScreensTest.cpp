@@ -156,6 +156,15 @@ TEST_F(SelectProfileTest, CardsShowTheOtherProfilesInOneRow) {
     EXPECT_EQ(test::labelsWithText(*cards[0], "Created: 3/7/2026").size(), 1u);
 }
 
+TEST_F(SelectProfileTest, ASavedIndexThatNamesNoProfileHidesTheFirstOneThatIsPlaying) {
+    services->global.fileState["currentProfile"] = 7;
+    auto& screen = show<SelectProfileScreen>();
+    const std::vector<ProfileInfo*> cards = findAll<ProfileInfo>(screen);
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0]->index(), 1);
+    EXPECT_EQ(cards[1]->index(), 2);
+}
+
 TEST_F(SelectProfileTest, PressingACardMakesItCurrentAndSaysSo) {
     auto& screen = show<SelectProfileScreen>();
     Json shown;

@@ -294,6 +294,16 @@ TEST_F(ShellTest, SongStartsOnceLoadedAtTheStoredVolume) {
     EXPECT_FLOAT_EQ(shell().song().music().pitch(), 1);
 }
 
+TEST_F(ShellTest, ASongStoredPastTheTopStepPlaysAtTheTopStep) {
+    for (const char* stored : {"7", "1e300"}) {
+        game.reset();
+        std::ofstream(dir / "savegame.json") << R"({"musicVolume":)" << stored << "}";
+        startGame();
+        EXPECT_FLOAT_EQ(shell().song().music().volumeDb(), 0) << stored;
+        EXPECT_FLOAT_EQ(shell().song().music().pitch(), 1) << stored;
+    }
+}
+
 TEST_F(ShellTest, AdvertQueuedWhenTheIntervalRunsOut) {
     services().global.showAd = false;
     tree().advanceAnimations(179);

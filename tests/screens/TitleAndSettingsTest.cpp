@@ -6,6 +6,7 @@
 #include "screens/TitleScreen.h"
 #include "ui/Slider.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace numbleap {
@@ -108,6 +109,17 @@ TEST_F(SettingsScreenTest, TheSliderStartsAtTheStoredVolumeAndStoresEachChange) 
     const Json savegame =
         services->database.readObj(Database::FILES.SAVEGAME, services->global.fileState);
     EXPECT_EQ(wholeOf(savegame["musicVolume"]), 5);
+}
+
+TEST_F(SettingsScreenTest, AStoredVolumePastTheStepsShowsTheTopStep) {
+    for (const char* stored : {"7", "1e300", "-1e300"}) {
+        std::ofstream(dir / "savegame.json") << R"({"musicVolume":)" << stored << "}";
+        services->global.loadGame();
+        auto& screen = show<SettingsScreen>();
+        const bool top = stored[0] != '-';
+        EXPECT_DOUBLE_EQ(test::findAll<Slider>(screen).at(0)->value(), top ? 5 : 0) << stored;
+        EXPECT_EQ(test::labelsWithText(screen, top ? "5 / 5" : "Off").size(), 1u) << stored;
+    }
 }
 
 TEST_F(SettingsScreenTest, ProfilesAndBackNavigate) {
