@@ -1,44 +1,17 @@
 #include "core/Database.h"
 
 #include "base/Console.h"
+#include "core/FileText.h"
 #include "core/SaveTextParser.h"
 #include "platform/FileStore.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
 namespace numbleap {
 
 namespace {
-
-// A whole real is written as a whole number: 2.0 is written 2.
-Json withWholeRealsAsIntegers(const Json& value) {
-    if (value.is_number_float()) {
-        const double real = value.get<double>();
-        constexpr double LIMIT = 9.0e18;
-        if (std::isfinite(real) && real == std::trunc(real) && std::fabs(real) < LIMIT) {
-            return static_cast<std::int64_t>(real);
-        }
-        return value;
-    }
-    if (value.is_object()) {
-        Json result = Json::object();
-        for (const auto& [key, element] : value.items()) {
-            result[key] = withWholeRealsAsIntegers(element);
-        }
-        return result;
-    }
-    if (value.is_array()) {
-        Json result = Json::array();
-        for (const Json& element : value) {
-            result.push_back(withWholeRealsAsIntegers(element));
-        }
-        return result;
-    }
-    return value;
-}
 
 bool onlyBlanks(const std::string& text) {
     return std::all_of(text.begin(), text.end(),
@@ -98,8 +71,7 @@ bool Database::writeJsonFile(const std::filesystem::path& fileName, const Json& 
     if (leftAlone_.contains(fileName)) {
         return false;
     }
-    const std::string text =
-        withWholeRealsAsIntegers(data).dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+    const std::string text = fileText(data) + "\n";
     const FileStore::Outcome outcome = FileStore::writeWholeAtomically(fileName, text);
     if (outcome) {
         failingSaves_.erase(fileName);

@@ -97,7 +97,12 @@ Json FormatFunctions::roundTo(double num, int decPlace) const {
         whole = digits.substr(0, digits.size() - places);
         decimals = digits.substr(digits.size() - places);
     }
-    return whole + "." + decimals;
+    std::string rounded = whole + "." + decimals;
+    // What rounds to zero has no sign: -0.004 gives "0.00".
+    if (rounded.front() == '-' && rounded.find_first_not_of("-0.") == std::string::npos) {
+        rounded.erase(0, 1);
+    }
+    return rounded;
 }
 
 std::string FormatFunctions::getDateString(const Json& date) const {

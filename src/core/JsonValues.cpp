@@ -1,33 +1,57 @@
 #include "core/JsonValues.h"
 
+#include "core/FileText.h"
+
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace numbleap {
+
+namespace {
+
+// Fixed notation, never an exponent: with precision decimals, rounded, or the shortest text that
+// reads back as the same value when precision is nothing.
+std::string fixedText(double value, std::optional<int> precision) {
+    // The largest double has 309 digits; the smallest needs 324 decimals to show its first digit.
+    std::array<char, 400> buffer{};
+    const std::to_chars_result written =
+        precision ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                  std::chars_format::fixed, *precision)
+                  : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                  std::chars_format::fixed);
+    std::string text(buffer.data(), written.ptr);
+    if (text == "-0") {
+        text = "0";
+    }
+    return text;
+}
+
+} // namespace
 
 std::string numberText(double value) {
     if (!std::isfinite(value)) {
         return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
     }
-    if (value == std::trunc(value) && std::fabs(value) < 1e18) {
-        return std::to_string(static_cast<std::int64_t>(value));
+    if (value == std::trunc(value)) {
+        return fixedText(value, 0);
     }
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.6f", value);
-    std::string text = buffer;
-    while (!text.empty() && text.back() == '0') {
+    std::string text = fixedText(value, 6);
+    while (text.back() == '0') {
         text.pop_back();
     }
-    if (!text.empty() && text.back() == '.') {
+    if (text.back() == '.') {
         text.pop_back();
     }
-    if (text == "-0") {
-        text = "0";
-    }
-    return text;
+    return text == "-0" ? "0" : text;
+}
+
+std::string plainDecimalText(double value) {
+    return fixedText(value, std::nullopt);
 }
 
 std::string valueText(const Json& value) {
@@ -43,8 +67,7 @@ std::string valueText(const Json& value) {
     if (value.is_null()) {
         return "";
     }
-    // Invalid UTF-8 in a nested text is replaced rather than thrown about.
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return fileText(value);
 }
 
 std::int64_t wholeValue(std::string_view text) {

@@ -10,12 +10,17 @@ namespace numbleap {
 // Every record of the game is an ordered dictionary: keys keep the order they were written in.
 using Json = nlohmann::ordered_json;
 
-// The game's text of a number: a whole value prints without a fraction (3.0 gives "3"), any other
-// value with at most six decimals, rounded, trailing zeros dropped (1/3 gives "0.333333").
+// The game's text of a number, in plain decimal at any size: a whole value prints all its digits
+// without a fraction (3.0 gives "3"), any other value with at most six decimals, rounded, trailing
+// zeros dropped (1/3 gives "0.333333"). Minus zero, and what rounds to it, gives "0".
 std::string numberText(double value);
 
+// The shortest plain decimal text that reads back as the same finite real, never with an
+// exponent: 1e20 gives "100000000000000000000", 1e-7 gives "0.0000001", minus zero "0".
+std::string plainDecimalText(double value);
+
 // The text of any value as the game shows it: numbers by numberText, texts unchanged, flags as
-// "true"/"false", nothing as "", containers as compact JSON.
+// "true"/"false", nothing as "", containers as the files hold them (fileText).
 std::string valueText(const Json& value);
 
 // Whole value of a text: the digits before any ".", negative when a "-" comes first; a text

@@ -43,7 +43,25 @@ TEST_F(DatabaseTest, TextFormIsOneCompactLineWithWholeRealsAsWholeNumbers) {
     ASSERT_TRUE(database.writeJsonFile(dir / "f.json", data));
     EXPECT_EQ(readText(dir / "f.json"),
               "{\"b\":2,\"a\":[1.5,-3,0.1],\"7\":\"seven\",\"nested\":{\"z\":null,\"y\":true},"
-              "\"big\":1000000000000000,\"tiny\":1e-07}\n");
+              "\"big\":1000000000000000,\"tiny\":0.0000001}\n");
+}
+
+TEST_F(DatabaseTest, LargeAndSmallRealsAreWrittenInPlainDecimalAndReadBackEqual) {
+    const Json data = Json{{"large", 1e20},
+                           {"small", 1e-7},
+                           {"minusZero", -0.0},
+                           {"third", 1.0 / 3.0},
+                           {"huge", 1e300}};
+    ASSERT_TRUE(database.write("reals", data));
+    const std::string text = readText(dir / "reals.json");
+    EXPECT_EQ(text.rfind(R"({"large":100000000000000000000,"small":0.0000001,)", 0), 0u) << text;
+    EXPECT_NE(text.find(R"("minusZero":0,)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("e+"), std::string::npos) << text;
+    EXPECT_EQ(text.find("e-"), std::string::npos) << text;
+    const Json read = database.readJsonFile(dir / "reals.json");
+    for (const auto& [key, value] : data.items()) {
+        EXPECT_EQ(read.at(key).get<double>(), value.get<double>()) << key;
+    }
 }
 
 TEST_F(DatabaseTest, ReadBackNumbersAreRealsAndKeysKeepTheirOrder) {

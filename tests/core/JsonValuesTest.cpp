@@ -1,7 +1,9 @@
 #include "core/JsonValues.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 
 namespace numbleap {
 namespace {
@@ -25,6 +27,58 @@ TEST(JsonValues, NumberTextDropsWholeFractionsAndKeepsSixDecimals) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(numberText(c.value), c.text) << c.value;
+    }
+}
+
+struct RealText {
+    double value;
+    std::string text;
+};
+
+// Every digit of the real nearest to 1e300.
+const std::string EXACT_1E300 =
+    "1000000000000000052504760255204420248704468581108159154915854115511802457988908"
+    "1957863713750804478640437044438328838781769425232353604305756447921847867069828"
+    "4838720092657580373783023379478809005936895323497079994508111903896764088007465"
+    "2742780142494579258788820056842838115669472196386865459400540160";
+
+TEST(JsonValues, NumberTextIsPlainDecimalAtAnySize) {
+    const RealText cases[] = {
+        {1e20, "100000000000000000000"},
+        {-1e20, "-100000000000000000000"},
+        {1e23, "99999999999999991611392"},
+        {1e62, "100000000000000003502199685943161173046080317798311825604870144"},
+        {1e300, EXACT_1E300},
+        {std::numeric_limits<double>::max(),
+         "17976931348623157081452742373170435679807056752584499659891747680315726078002853876058"
+         "95586327668781715404589535143824642343213268894641827684675467035375169860499105765512"
+         "82076245490090389328944075868508455133942304583236903222948165808559332123348274797826"
+         "204144723168738177180919299881250404026184124858368"},
+        {123456789.25, "123456789.25"},
+        {-1e-300, "0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(numberText(c.value), c.text) << c.value;
+    }
+    EXPECT_EQ(numberText(-std::numeric_limits<double>::max()).size(), 310u);
+}
+
+TEST(JsonValues, PlainDecimalTextReadsBackAsTheSameReal) {
+    const RealText cases[] = {
+        {2.0, "2"},
+        {-0.0, "0"},
+        {0.1, "0.1"},
+        {-2.5, "-2.5"},
+        {1.0 / 3.0, "0.3333333333333333"},
+        {1e20, "100000000000000000000"},
+        {1e-7, "0.0000001"},
+        {-1.5e-10, "-0.00000000015"},
+        {1e300, EXACT_1E300},
+        {5e-324, "0." + std::string(323, '0') + "5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(plainDecimalText(c.value), c.text) << c.value;
+        EXPECT_EQ(std::strtod(c.text.c_str(), nullptr), c.value) << c.text;
     }
 }
 
