@@ -78,6 +78,7 @@ void Global::loadGame() {
     bounds.whole(fileState["currentProfile"], "currentProfile", 0,
                  SavedValueBounds::MAX_EXACT_WHOLE);
     bounds.whole(fileState["musicVolume"], "musicVolume", 0, MAX_MUSIC_VOLUME);
+    bounds.text(fileState["cheated"], "cheated", SavedValueBounds::MAX_FLAG_CHARACTERS);
     bounds.report();
     // Written back at once, so a missing, empty or damaged savegame becomes a whole one.
     save();

@@ -1,6 +1,7 @@
 #include "core/SavedValueBounds.h"
 
 #include "base/Console.h"
+#include "base/Utf8Prefix.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,17 @@ void SavedValueBounds::whole(Json& value, std::string_view field, std::int64_t l
     }
     value = std::clamp(whole, low, high);
     noteChanged(field);
+}
+
+void SavedValueBounds::text(Json& value, std::string_view field, std::size_t maxCharacters) {
+    const std::string shown = value.is_string() ? std::string() : valueText(value);
+    const std::string_view whole =
+        value.is_string() ? std::string_view(value.get_ref<const std::string&>()) : shown;
+    const std::string_view kept = utf8Prefix(whole, maxCharacters);
+    if (kept.size() < whole.size()) {
+        value = std::string(kept);
+        noteChanged(field);
+    }
 }
 
 void SavedValueBounds::noteChanged(std::string_view field) {

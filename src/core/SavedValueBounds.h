@@ -2,6 +2,7 @@
 
 #include "core/JsonValues.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ class SavedValueBounds {
 public:
     // The largest whole number that a saved real keeps exactly: the bound of counts and indexes.
     static constexpr std::int64_t MAX_EXACT_WHOLE = (std::int64_t{1} << 53) - 1;
+    // "false", the longest text of a flag.
+    static constexpr std::size_t MAX_FLAG_CHARACTERS = 5;
 
     // fileName: how the console line names the file.
     explicit SavedValueBounds(std::string fileName);
@@ -24,6 +27,10 @@ public:
     // and a value of another kind whose text is longer than any whole number's become the whole
     // value held to the range; any other value stays as saved, of whatever kind.
     void whole(Json& value, std::string_view field, std::int64_t low, std::int64_t high);
+    // A text of at most maxCharacters characters. A longer text, and a value of any other kind
+    // whose text (valueText) is longer, become that text cut at a character boundary; any other
+    // value stays as saved.
+    void text(Json& value, std::string_view field, std::size_t maxCharacters);
 
     // Prints one console line naming the fields that were changed, when there were any.
     void report() const;

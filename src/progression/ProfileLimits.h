@@ -3,6 +3,7 @@
 #include "core/JsonValues.h"
 #include "core/SavedValueBounds.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -19,6 +20,13 @@ constexpr std::int64_t MAX_COUNT = SavedValueBounds::MAX_EXACT_WHOLE;
 constexpr std::int64_t MAX_LEVEL_UNLOCKED = 10001;
 // Each arcade mode has levels 1 to 20; 0 stands for none.
 constexpr std::int64_t ARCADE_LEVELS = 20;
+// The creation date, month/day/year ("12/31/2026"), with room to spare; a profile card shows
+// it on one line.
+constexpr std::size_t MAX_DATE_CHARACTERS = 12;
+// A picture, difficulty or skin name: one short word of the game's tables ("butterfly",
+// "moderate"), with room to spare. A name that is no entry of its table falls back where it is
+// used.
+constexpr std::size_t MAX_NAME_CHARACTERS = 12;
 
 // Holds each field of a normalised profile to its limit; name says which profile it is in the
 // console line.

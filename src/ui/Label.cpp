@@ -1,16 +1,28 @@
 #include "ui/Label.h"
 
+#include "base/Utf8Prefix.h"
 #include "platform/Canvas.h"
 #include "ui/SceneTree.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace numbleap {
 
+namespace {
+
+std::string shapedPart(std::string text) {
+    text.resize(utf8Prefix(text, TextImage::MAX_CHARACTERS).size());
+    return text;
+}
+
+} // namespace
+
 Label::Label(std::string text, FontStyle font, Color fontColor)
-    : text_(std::move(text)), font_(std::move(font)), fontColor_(fontColor) {}
+    : text_(shapedPart(std::move(text))), font_(std::move(font)), fontColor_(fontColor) {}
 
 void Label::setText(std::string text) {
+    text = shapedPart(std::move(text));
     if (text != text_) {
         text_ = std::move(text);
         minimumSizeChanged();

@@ -12,6 +12,7 @@ enum class VerticalAlign { Top, Centre, Bottom };
 
 // A text in one font and colour, aligned inside the label's rectangle, on one line or wrapped
 // at the label's width. Its texture is rendered again only when the text or the font change.
+// It keeps at most TextImage::MAX_CHARACTERS characters of the text it is given.
 class Label : public Node {
 public:
     explicit Label(std::string text = {}, FontStyle font = {}, Color fontColor = WHITE);

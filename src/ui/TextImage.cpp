@@ -1,5 +1,6 @@
 #include "ui/TextImage.h"
 
+#include "base/Utf8Prefix.h"
 #include "platform/Texture.h"
 
 namespace numbleap {
@@ -11,6 +12,7 @@ TextImage::~TextImage() = default;
 
 bool TextImage::update(Fonts& fonts, std::string_view text, const FontStyle& style, float wrapWidth,
                        TextAlign align) {
+    text = utf8Prefix(text, MAX_CHARACTERS);
     const float scale = fonts.scale();
     if (scale_ != 0 && text == text_ && style == style_ && wrapWidth == wrapWidth_ &&
         align == align_ && scale == scale_) {

@@ -16,12 +16,16 @@ class Texture;
 // scale changed; colours never cause a render.
 class TextImage {
 public:
+    // The most characters a text image shapes: text past them is left out, so that no text, however
+    // long, can hold up a frame. Far more than any text of the game.
+    static constexpr std::size_t MAX_CHARACTERS = 1000;
+
     TextImage();
     TextImage(TextImage&&) noexcept;
     TextImage& operator=(TextImage&&) noexcept;
     ~TextImage();
 
-    // Returns whether it rendered.
+    // Renders at most MAX_CHARACTERS characters of text. Returns whether it rendered.
     bool update(Fonts& fonts, std::string_view text, const FontStyle& style, float wrapWidth = 0,
                 TextAlign align = TextAlign::Left);
     // Size in logical units of the last render; zero before the first and for empty text.

@@ -210,6 +210,48 @@ TEST_F(ProfileStoreTest, SavedNumbersAreHeldToWhatTheirFieldsCanHold) {
     }
 }
 
+TEST_F(ProfileStoreTest, SavedTextsAreCutToWhatTheirFieldsCanHold) {
+    std::string accents;
+    for (int i = 0; i < 100; ++i) {
+        accents += "\xc3\xa9";
+    }
+    const std::string huge(100'000, 'x');
+    const struct {
+        const char* field;
+        Json saved;
+        Json loaded;
+    } cases[] = {
+        {"created", huge, huge.substr(0, 12)},
+        {"difficulty", huge, huge.substr(0, 12)},
+        {"avatar", accents, accents.substr(0, 24)},
+        {"skinName", huge, huge.substr(0, 12)},
+        {"isTutorialComplete", huge, "xxxxx"},
+        {"created", Json::array({huge}), "[\"" + huge.substr(0, 10)},
+        {"created", 1e300, "100000000000"},
+        // What fits stays as saved, even a name that no table holds.
+        {"difficulty", "nightmare", "nightmare"},
+        {"created", "12/31/2026", "12/31/2026"},
+        {"isTutorialComplete", true, true},
+    };
+    for (const auto& c : cases) {
+        Json damaged = ProfileStore::templateState;
+        damaged[c.field] = c.saved;
+        writeProfiles(Json::array({ProfileStore::templateState, damaged}).dump());
+        console::Capture console;
+        profiles.start();
+        EXPECT_EQ(profiles.getProfiles()[1][c.field], c.loaded) << c.field;
+        const bool cut = c.loaded != c.saved;
+        EXPECT_EQ(console.lines().size(), cut ? 1u : 0u) << c.field;
+        EXPECT_EQ(console.contains(std::string("profile 1 ") + c.field), cut) << c.field;
+    }
+    Json lockedText = ProfileStore::templateState;
+    lockedText["modes"]["gauntlet"]["locked"] = huge;
+    writeProfiles(Json::array({lockedText}).dump());
+    profiles.start();
+    EXPECT_EQ(profiles.getProfiles()[0]["modes"]["gauntlet"]["locked"], "xxxxx");
+    EXPECT_FALSE(profiles.isModeUnlocked("gauntlet"));
+}
+
 TEST_F(ProfileStoreTest, AnUnknownSkinNameGivesTheDefaultSkin) {
     writeProfiles(R"([{"skinName":"nonsense"}])");
     startAll();

@@ -1,4 +1,6 @@
+#include "GameFixture.h"
 #include "ScreenProbe.h"
+#include "base/Console.h"
 #include "core/Database.h"
 #include "progression/ProfileStore.h"
 #include "screens/ButtonWrapper.h"
@@ -8,6 +10,7 @@
 #include "screens/ProfilePic.h"
 #include "screens/SelectProfileScreen.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace numbleap {
@@ -189,6 +192,36 @@ TEST_F(SelectProfileTest, NewProfileAndBackNavigate) {
     tap(tree, *test::buttonsWithText(again, "Back").at(0));
     EXPECT_EQ(services->history.currentRoute().path, "/selectProfile");
     EXPECT_EQ(services->global.getCurrentProfile(), 1);
+}
+
+class DamagedProfilesTest : public test::GameFixture {};
+
+TEST_F(DamagedProfilesTest, FiveMegabytesOfTextInAProfileStillOpenTheProfilesScreen) {
+    const std::string huge(5'000'000, '7');
+    std::ofstream file(dir / "profiles.json");
+    file << "[" << profileWith("elk", "easy", 3).dump() << ",{";
+    for (const char* field : {"avatar", "created", "difficulty", "levelUnlocked", "skinName"}) {
+        file << '"' << field << "\":\"" << huge << "\",";
+    }
+    file << R"("gems":0}])";
+    file.close();
+    console::Capture console;
+    startGame();
+    services().history.assign("/settings");
+    services().history.assign("/selectProfile");
+    frames(3);
+    shot("profiles-with-five-megabyte-texts");
+
+    const std::vector<ProfileInfo*> cards = findAll<ProfileInfo>(shell());
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(test::labelsWithText(*cards[0], "Journey Progress: 10001").size(), 1u);
+    EXPECT_EQ(test::labelsWithText(*cards[0], "Created: " + huge.substr(0, 12)).size(), 1u);
+    EXPECT_EQ(test::labelsWithText(*cards[0], "Difficulty: " + huge.substr(0, 12)).size(), 1u);
+    int fileLines = 0;
+    for (const std::string& line : console.lines()) {
+        fileLines += line.find("profiles.json") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(fileLines, 1);
 }
 
 } // namespace

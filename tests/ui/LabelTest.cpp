@@ -5,6 +5,7 @@
 #include "platform/Window.h"
 #include "ui/IconLabel.h"
 #include "ui/SceneTree.h"
+#include "ui/TextImage.h"
 #include "ui/VerticalBox.h"
 
 #include <functional>
@@ -99,6 +100,41 @@ TEST_F(LabelTest, UnknownIconShowsNothingAndSaysSo) {
     drawFrame();
     EXPECT_EQ(icon.minimumSize(), (Vec2{0, 0}));
     EXPECT_FALSE(capture.lines().empty());
+}
+
+TEST_F(LabelTest, AnyTextIsCutToTheCharactersALabelShapes) {
+    // Five megabytes of two-byte characters, wrapped: cut on a character boundary.
+    std::string huge;
+    for (int i = 0; i < 2'500'000; ++i) {
+        huge += "\xc3\xa9";
+    }
+    Label& wrapped = tree_->root().emplace<Label>(huge, FontStyle{"medium", 37});
+    wrapped.setWrapping(true);
+    wrapped.setSize({500, 100});
+    EXPECT_EQ(wrapped.text().size(), 2 * TextImage::MAX_CHARACTERS);
+    // Set again, and bytes that are not UTF-8: still cut.
+    Label line;
+    line.setText("ab" + std::string(5'000'000, '\x80'));
+    EXPECT_LE(line.text().size(), 4 * TextImage::MAX_CHARACTERS);
+    const std::string kept = wrapped.text();
+    wrapped.setText(huge + "more");
+    EXPECT_EQ(wrapped.text(), kept);
+    drawFrame();
+    EXPECT_EQ(wrapped.renderCount(), 1);
+    EXPECT_GT(wrapped.minimumSize().y, 100);
+}
+
+TEST_F(LabelTest, TextImagesShapeAtMostTheirCharactersWhoeverCalls) {
+    Fonts& fonts = window_->canvas().fonts();
+    const FontStyle style{"medium", 37};
+    const std::string huge(5'000'000, 'w');
+    TextImage image;
+    EXPECT_TRUE(image.update(fonts, huge, style, 500));
+    const Vec2 shaped = image.size();
+    // The same first characters are the same image: nothing past them was shaped.
+    EXPECT_FALSE(image.update(fonts, huge.substr(0, TextImage::MAX_CHARACTERS), style, 500));
+    EXPECT_TRUE(image.update(fonts, huge.substr(0, TextImage::MAX_CHARACTERS - 1), style, 500));
+    EXPECT_LE(image.size().y, shaped.y);
 }
 
 } // namespace
