@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace numbleap {
 
@@ -37,14 +38,20 @@ Json normalizeFlat(const Json& saved, const Json& shape) {
 Database::Database(std::filesystem::path dataDirectory)
     : dataDirectory_(std::move(dataDirectory)) {}
 
+Database::~Database() {
+    flush();
+}
+
 std::filesystem::path Database::namedFilePath(std::string_view fileName) const {
     return dataDirectory_ / (std::string(fileName) + ".json");
 }
 
 Json Database::readJsonFile(const std::filesystem::path& fileName, const Json& defaultVal) {
+    noteFinishedSaves();
     if (leftAlone_.contains(fileName)) {
         return defaultVal;
     }
+    writer_.waitFor(fileName);
     if (!FileStore::hasEntry(fileName)) {
         // A missing file is left behind empty, and an empty file means the defaults.
         FileStore::createEmpty(fileName);
@@ -68,11 +75,39 @@ Json Database::readJsonFile(const std::filesystem::path& fileName, const Json& d
 }
 
 bool Database::writeJsonFile(const std::filesystem::path& fileName, const Json& data) {
+    noteFinishedSaves();
     if (leftAlone_.contains(fileName)) {
         return false;
     }
-    const std::string text = fileText(data) + "\n";
-    const FileStore::Outcome outcome = FileStore::writeWholeAtomically(fileName, text);
+    writer_.waitFor(fileName);
+    return noteWrite(fileName, FileStore::writeWholeAtomically(fileName, fileText(data) + "\n"));
+}
+
+void Database::saveJsonFile(const std::filesystem::path& fileName, const Json& data) {
+    noteFinishedSaves();
+    if (!leftAlone_.contains(fileName)) {
+        writer_.write(fileName, fileText(data) + "\n");
+    }
+}
+
+void Database::save(std::string_view fileName, const Json& data) {
+    saveJsonFile(namedFilePath(fileName), data);
+}
+
+bool Database::flush() {
+    writer_.flush();
+    return noteFinishedSaves();
+}
+
+bool Database::noteFinishedSaves() {
+    bool allWritten = true;
+    for (const FileWriter::Finished& save : writer_.takeFinished()) {
+        allWritten = noteWrite(save.path, save.outcome) && allWritten;
+    }
+    return allWritten;
+}
+
+bool Database::noteWrite(const std::filesystem::path& fileName, const FileStore::Outcome& outcome) {
     if (outcome) {
         failingSaves_.erase(fileName);
         return true;
@@ -88,6 +123,23 @@ bool Database::writeJsonFile(const std::filesystem::path& fileName, const Json& 
                              ". It goes on, but what you change now may not be kept."});
     }
     return false;
+}
+
+bool Database::exists(const std::filesystem::path& fileName) {
+    writer_.waitFor(fileName);
+    return FileStore::hasEntry(fileName);
+}
+
+bool Database::deleteFile(const std::filesystem::path& fileName) {
+    writer_.waitFor(fileName);
+    if (!FileStore::hasEntry(fileName)) {
+        return true;
+    }
+    const FileStore::Outcome outcome = FileStore::remove(fileName);
+    if (!outcome) {
+        console::printLine("Could not delete " + fileName.string() + " (" + outcome.error + ")");
+    }
+    return outcome.ok;
 }
 
 Json Database::readObj(std::string_view fileName, const Json& shape) {

@@ -2,6 +2,7 @@
 
 #include "base/Signal.h"
 #include "core/JsonValues.h"
+#include "platform/FileWriter.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -16,6 +17,9 @@ namespace numbleap {
 // every write is atomic, so a crash leaves the old or the new content. A file that cannot be
 // read or understood is renamed aside (<name>.corrupt) and its reader goes on with defaults;
 // where it cannot be renamed, it is never written over during this run.
+// The game's saves are queued on a save thread (save, saveJsonFile) and written in the order they
+// were made; every read, existence test and deletion of a file through this object first waits
+// for the file's queued saves, so it sees what was last saved.
 class Database {
 public:
     // What the player is told about a file, once: a damaged one kept aside, a long one copied
@@ -34,6 +38,10 @@ public:
     static constexpr FileNames FILES{};
 
     explicit Database(std::filesystem::path dataDirectory);
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    // Finishes every queued save.
+    ~Database();
 
     // The parsed value of any kind at a full path, or defaultVal when the file is empty or
     // missing (a missing file is created empty). Text that is not JSON, and anything there that
@@ -56,14 +64,33 @@ public:
                  std::size_t maxCount = std::numeric_limits<std::size_t>::max());
     bool write(std::string_view fileName, const Json& data);
 
+    // Queue data for the file at a full path, or for the named file, and return at once. A
+    // queued save that fails is told, as writeJsonFile tells it, at the next call to this object.
+    void saveJsonFile(const std::filesystem::path& fileName, const Json& data);
+    void save(std::string_view fileName, const Json& data);
+    // Returns once every queued save is written; false when one failed since the last call.
+    bool flush();
+
+    // Whether anything is at the full path, once its queued saves are written.
+    bool exists(const std::filesystem::path& fileName);
+    // Deletes the file at the full path once its queued saves are written; a missing file is no
+    // failure. False, with one console line, when it cannot be deleted.
+    bool deleteFile(const std::filesystem::path& fileName);
+    // Renames a file whose content cannot be used aside, with one console line and one notice;
+    // the caller goes on with defaults. When it cannot be renamed, it is never saved over.
+    void setAside(const std::filesystem::path& fileName, std::string_view reason);
+
     const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
     std::filesystem::path namedFilePath(std::string_view fileName) const;
 
     Signal<const FileNotice&> fileNotice;
 
 private:
-    // Renames a file that cannot be used aside; when that fails, keeps it from being saved.
-    void setAside(const std::filesystem::path& fileName, std::string_view reason);
+    // What a write came to: true when it worked. The first failure after saves that worked gives
+    // one console line and one notice.
+    bool noteWrite(const std::filesystem::path& fileName, const FileStore::Outcome& outcome);
+    // Notes the saves the save thread has finished; false when one of them failed.
+    bool noteFinishedSaves();
     // Copies the file of a list longer than the game holds aside whole, then cuts the list to
     // its first maxCount entries and saves that; when the copy fails, the file is never saved.
     void cutLongList(const std::filesystem::path& fileName, Json& list, std::size_t maxCount);
@@ -73,6 +100,7 @@ private:
     std::set<std::filesystem::path> leftAlone_;
     // Files whose last save failed.
     std::set<std::filesystem::path> failingSaves_;
+    FileWriter writer_;
 };
 
 } // namespace numbleap

@@ -113,6 +113,8 @@ TEST_F(SettingsScreenTest, TheSliderStartsAtTheStoredVolumeAndStoresEachChange) 
 
 TEST_F(SettingsScreenTest, AStoredVolumePastTheStepsShowsTheTopStep) {
     for (const char* stored : {"7", "1e300", "-1e300"}) {
+        // The savegame written back by the last load must not land over the file written here.
+        services->database.flush();
         std::ofstream(dir / "savegame.json") << R"({"musicVolume":)" << stored << "}";
         services->global.loadGame();
         auto& screen = show<SettingsScreen>();
