@@ -1,14 +1,18 @@
-// Data, the game's fixed tables: skins, colours, text styles, worlds, items and modes.
+// Data, the game's fixed tables: skins, colours, text styles, worlds, items, modes and arcade
+// levels.
 #pragma once
 
 #include "GameNames.h"
 #include "core/JsonValues.h"
 
+#include <cstdint>
+#include <map>
+
 namespace numbleap {
 
 // The game's static tables: encouragement skins, named colours, white text styles, the journey's
-// worlds, the hint items on sale, the names of the modes and the profile pictures. Built once,
-// never changed.
+// worlds, the hint items on sale, the names of the modes, the arcade levels and the profile
+// pictures. Built once, never changed.
 class Data {
 public:
     Data();
@@ -32,6 +36,12 @@ public:
     const Json modes;
     // The arcade modes, in their order.
     const Json arcadeModes;
+    // Arcade level (the whole numbers 1 to 20) -> {"difficulty", "time allowed", "speed"}.
+    const std::map<std::int64_t, Json> modeDifficultyMap;
+    // Arcade mode -> the keys of a level's row that its route's "settings" carry, in order, each
+    // with its list of options: countdown "difficulty" and "time allowed", gauntlet "difficulty"
+    // and "speed", sudden death "difficulty".
+    const Json modeSettings;
 };
 
 } // namespace numbleap
