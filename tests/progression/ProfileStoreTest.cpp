@@ -202,7 +202,7 @@ TEST_F(ProfileStoreTest, SavedNumbersAreHeldToWhatTheirFieldsCanHold) {
     for (const auto& c : cases) {
         writeProfiles(std::string(R"([{"avatar":"elk"},{")") + c.field + "\":" + c.saved + "}]");
         console::Capture console;
-        profiles.start();
+        profiles.start(fakeLevel);
         EXPECT_EQ(profiles.getProfiles()[1][c.field], c.loaded) << c.field << " " << c.saved;
         EXPECT_EQ(profiles.getProfiles()[0]["avatar"], "elk");
         const bool bounded = c.loaded != Json::parse(c.saved);
@@ -239,7 +239,7 @@ TEST_F(ProfileStoreTest, SavedTextsAreCutToWhatTheirFieldsCanHold) {
         damaged[c.field] = c.saved;
         writeProfiles(Json::array({ProfileStore::templateState, damaged}).dump());
         console::Capture console;
-        profiles.start();
+        profiles.start(fakeLevel);
         EXPECT_EQ(profiles.getProfiles()[1][c.field], c.loaded) << c.field;
         const bool cut = c.loaded != c.saved;
         EXPECT_EQ(console.lines().size(), cut ? 1u : 0u) << c.field;
@@ -248,7 +248,7 @@ TEST_F(ProfileStoreTest, SavedTextsAreCutToWhatTheirFieldsCanHold) {
     Json lockedText = ProfileStore::templateState;
     lockedText["modes"]["gauntlet"]["locked"] = huge;
     writeProfiles(Json::array({lockedText}).dump());
-    profiles.start();
+    profiles.start(fakeLevel);
     EXPECT_EQ(profiles.getProfiles()[0]["modes"]["gauntlet"]["locked"], "xxxxx");
     EXPECT_FALSE(profiles.isModeUnlocked("gauntlet"));
 }
