@@ -84,9 +84,13 @@ bool Database::writeJsonFile(const std::filesystem::path& fileName, const Json& 
 }
 
 void Database::saveJsonFile(const std::filesystem::path& fileName, const Json& data) {
+    saveFileText(fileName, fileText(data) + "\n");
+}
+
+void Database::saveFileText(const std::filesystem::path& fileName, std::string text) {
     noteFinishedSaves();
     if (!leftAlone_.contains(fileName)) {
-        writer_.write(fileName, fileText(data) + "\n");
+        writer_.write(fileName, std::move(text));
     }
 }
 

@@ -68,6 +68,8 @@ public:
     // queued save that fails is told, as writeJsonFile tells it, at the next call to this object.
     void saveJsonFile(const std::filesystem::path& fileName, const Json& data);
     void save(std::string_view fileName, const Json& data);
+    // Queues text already in the text form (fileText and a newline) for the file at a full path.
+    void saveFileText(const std::filesystem::path& fileName, std::string text);
     // Returns once every queued save is written; false when one failed since the last call.
     bool flush();
 

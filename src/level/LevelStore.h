@@ -10,6 +10,7 @@
 #include "base/Signal.h"
 #include "base/Subscriber.h"
 #include "core/JsonValues.h"
+#include "level/LevelFileText.h"
 #include "platform/Geometry.h"
 #include "platform/InputEvent.h"
 #include "progression/CurrentLevelSource.h"
@@ -70,7 +71,7 @@ public:
     void listenTo(Signal<const InputEvent&>& inputHooks);
 
     // Level key -> level record: the content of the current level save file, replaced by every
-    // load.
+    // load. Only this service changes it, and between loads only the record being played.
     Json fileState = Json::object();
     // Achievement records earned during play and not yet shown.
     Json achievementsAchieved = Json::array();
@@ -182,6 +183,7 @@ private:
     const WorldStore& worlds_;
     ProfileStore& profiles_;
     const ModeStore& modes_;
+    LevelFileText fileText_;
 };
 
 } // namespace numbleap

@@ -27,6 +27,7 @@ void LevelStore::loadLevel() {
     const std::filesystem::path path = getFileName();
     const std::string mode = getMode();
     fileState = readLevelFile(database_, path);
+    fileText_.forget();
     const auto stored = fileState.find(key);
     bool playable =
         stored != fileState.end() && isLoaded(*stored) && valueUnder(*stored, "failed") != true;
@@ -110,7 +111,7 @@ void LevelStore::saveLevel(bool completed) {
     } else if (getFailed() && (best == 0 || static_cast<double>(getPoints()) > best)) {
         record["record"] = getPoints();
     }
-    database_.saveJsonFile(getFileName(), fileState);
+    database_.saveFileText(getFileName(), fileText_.of(fileState, getKey()));
 }
 
 void LevelStore::resetLevel() {
