@@ -1,13 +1,10 @@
 #include "core/Database.h"
+#include "support/KilledChild.h"
 #include "support/TempDir.h"
 
 #include <chrono>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <random>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 namespace numbleap {
 namespace {
@@ -35,19 +32,14 @@ TEST(CrashSafety, KilledWriterLeavesOldOrNewContent) {
     constexpr int KILLS = 120;
     int killsAfterTheSecondContent = 0;
     for (int kill = 0; kill < KILLS; ++kill) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        const auto writeForever = [&dir, &path, &contents] {
             Database writer(dir.path());
             for (std::size_t round = 0;; ++round) {
                 writer.writeJsonFile(path, contents[(round + 1) % 2]);
             }
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(pauseMicroseconds(random)));
-        ASSERT_EQ(::kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        };
+        ASSERT_TRUE(test::runKilledAfter(writeForever,
+                                         std::chrono::microseconds(pauseMicroseconds(random))));
 
         const Json read = database.readJsonFile(path);
         ASSERT_TRUE(read == contents[0] || read == contents[1]) << "after kill " << kill;
@@ -77,18 +69,14 @@ TEST(CrashSafety, KilledSaveThreadLeavesOldOrNewContent) {
     std::uniform_int_distribution<int> pauseMicroseconds(0, 8000);
     constexpr int KILLS = 60;
     for (int kill = 0; kill < KILLS; ++kill) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        const auto saveForever = [&dir, &paths, &content] {
             Database writer(dir.path());
             for (std::size_t round = 0;; ++round) {
                 writer.saveJsonFile(paths[round % 2], content(round));
             }
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(pauseMicroseconds(random)));
-        ASSERT_EQ(::kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        };
+        ASSERT_TRUE(test::runKilledAfter(saveForever,
+                                         std::chrono::microseconds(pauseMicroseconds(random))));
         Database reader(dir.path());
         for (const auto& path : paths) {
             const Json read = reader.readJsonFile(path);

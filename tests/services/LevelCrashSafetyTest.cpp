@@ -1,14 +1,11 @@
 #include "level/LevelRecords.h"
 #include "services/Services.h"
+#include "support/KilledChild.h"
 #include "support/TempDir.h"
 
 #include <chrono>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <random>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 namespace numbleap {
 namespace {
@@ -51,16 +48,9 @@ TEST(LevelCrashSafety, AGameKilledWhileSavingLeavesEveryFileReadable) {
     constexpr int KILLS = 25;
     int levelFilesSeen = 0;
     for (int kill = 0; kill < KILLS; ++kill) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            playForever(dir.path());
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(pauseMicroseconds(random)));
-        ASSERT_EQ(::kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the player stopped by itself";
+        ASSERT_TRUE(test::runKilledAfter([&dir] { playForever(dir.path()); },
+                                         std::chrono::microseconds(pauseMicroseconds(random))))
+            << "the player stopped by itself";
 
         Database reader(dir.path());
         for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
