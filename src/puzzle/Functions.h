@@ -15,6 +15,7 @@
 #include "puzzle/WheelNumbers.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,7 +72,8 @@ public:
     // The difficulty preset that applies at count (a journey level, or ten times an arcade level)
     // for the current difficulty, as a fresh copy. When no key applies or the preset is missing,
     // the nearest one of the difficulty (findNearestPresetId), with one console line, so that the
-    // level can still be played; nothing, with one line, when the difficulty has no preset.
+    // level can still be played; nothing, with one line, when the difficulty has no preset. Each
+    // of these lines is printed once a run.
     Json getDifficulty(std::int64_t count) const;
 
     // Scoring.
@@ -95,11 +97,15 @@ public:
 private:
     // The difficulty name of the player; "" with one console line before start().
     std::string currentDifficulty() const;
+    // Prints a line of the difficulty lookup once: an arcade run looks its preset up for every
+    // equation, and the player's data do not change meanwhile.
+    void tellOnce(const std::string& line) const;
 
     const DifficultyDataSource& difficultyData_;
     const DifficultySource* difficultySource_ = nullptr;
     Dice dice_;
     WheelNumbers wheel_{dice_};
+    mutable std::set<std::string> toldLookups_;
 };
 
 } // namespace numbleap

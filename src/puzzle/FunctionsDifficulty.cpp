@@ -10,8 +10,7 @@ Json Functions::getDifficulty(std::int64_t count) const {
     const Json& map = difficultyData_.difficultyMap();
     const auto levelTable = map.is_object() ? map.find(difficulty) : map.end();
     if (levelTable == map.end()) {
-        console::printLine("getDifficulty: the difficulty map has no levels for \"" + difficulty +
-                           "\"");
+        tellOnce("getDifficulty: the difficulty map has no levels for \"" + difficulty + "\"");
         return nullptr;
     }
     const Json& presets = difficultyData_.difficultyPresets();
@@ -26,12 +25,17 @@ Json Functions::getDifficulty(std::int64_t count) const {
                  : "no preset of \"" + difficulty + "\" applies at " + std::to_string(count);
     const std::optional<std::string> nearestId = findNearestPresetId(*levelTable, presets, count);
     if (!nearestId) {
-        console::printLine("getDifficulty: " + problem);
+        tellOnce("getDifficulty: " + problem);
         return nullptr;
     }
-    console::printLine("getDifficulty: " + problem + "; playing preset \"" + *nearestId +
-                       "\" instead");
+    tellOnce("getDifficulty: " + problem + "; playing preset \"" + *nearestId + "\" instead");
     return presets.at(*nearestId);
+}
+
+void Functions::tellOnce(const std::string& line) const {
+    if (toldLookups_.insert(line).second) {
+        console::printLine(line);
+    }
 }
 
 } // namespace numbleap

@@ -206,6 +206,15 @@ TEST_F(LevelFiles, ALevelWithoutAnApplicablePresetStartsFromTheNearestOne) {
         ASSERT_EQ(capture.lines().size(), 1u) << c.level;
         EXPECT_TRUE(capture.contains(c.line)) << capture.lines()[0];
     }
+    // An arcade run looks its preset up for every equation, and says so once.
+    difficultyData.map["moderate"] = {{"50", "Q"}};
+    console::Capture capture;
+    enter(2, "gauntlet");
+    for (int answer = 0; answer < 3; ++answer) {
+        answerRight();
+    }
+    EXPECT_EQ(level.getSolvedEquations().size(), 3u);
+    EXPECT_EQ(capture.lines().size(), 1u);
 }
 
 } // namespace
