@@ -91,5 +91,21 @@ TEST(Services, DamagedProfilesAreKeptAsideAndTheGameStartsWithABlankProfile) {
     }
 }
 
+TEST(Services, TheLevelServiceServesTheRouterTheProfilesAndTheArcadeTargets) {
+    test::TempDir dir;
+    Services services({dir.path(), 7, nullptr});
+    services.start();
+    services.profileStore.getCurrentProfile()["difficulty"] = "moderate";
+    services.profileStore.getInventory()["gps"] = 1;
+    services.history.assign("/level", {{"level", 9}, {"mode", "countdown"}});
+    LevelStore& level = services.levelStore;
+    ASSERT_TRUE(level.isLevelLoaded());
+    EXPECT_EQ(services.modeStore.getPointsReq("countdown", 9), 189);
+    EXPECT_TRUE(services.profileStore.useHint("gps"));
+    EXPECT_EQ(level.getCurrentEquationIndex(), 1);
+    EXPECT_EQ(services.database.readJsonFile(dir / "countdown.json")["9"]["solvedEquations"].size(),
+              1u);
+}
+
 } // namespace
 } // namespace numbleap
