@@ -49,9 +49,12 @@ Game::Game(const AppOptions& options, std::unique_ptr<Window> window)
     loop_->backRequested.connect(*shell_, [&global] { global.handleBackRequest(); });
     services_->history.quitRequested.connect(*shell_, [this] { loop_->quit(); });
     tree_->resized().connect(*shell_, [&global](Vec2) { global.handleScreenResized(); });
-    // The per-frame checks of the services come here, and the end of a song; the shell is rebuilt
-    // at this point, where no walk of the tree is under way.
+    // The per-frame checks of the services come here, stopped while the game is paused, and the
+    // end of a song; the shell is rebuilt at this point, where no walk of the tree is under way.
     loop_->frameChecks.connect(*shell_, [this](double) {
+        if (!tree_->paused()) {
+            services_->checkEveryFrame();
+        }
         audio_->update();
         shell_->applyPendingRebuild();
     });

@@ -5,6 +5,7 @@
 #include "core/Database.h"
 #include "core/Global.h"
 #include "core/History.h"
+#include "progression/AchievementsStore.h"
 #include "progression/ModeStore.h"
 #include "progression/WorldStore.h"
 #include "puzzle/Functions.h"
@@ -15,14 +16,17 @@ namespace numbleap {
 
 LevelStore::LevelStore(History& history, Database& database, Global& global, Functions& functions,
                        GlobalMath& globalMath, LevelRecipe& recipe, const WorldStore& worlds,
-                       ProfileStore& profiles, const ModeStore& modes)
+                       ProfileStore& profiles, const ModeStore& modes,
+                       AchievementsStore& achievements)
     : history_(history), database_(database), global_(global), functions_(functions),
-      globalMath_(globalMath), recipe_(recipe), worlds_(worlds), profiles_(profiles),
-      modes_(modes) {}
+      globalMath_(globalMath), recipe_(recipe), worlds_(worlds), profiles_(profiles), modes_(modes),
+      achievements_(achievements) {}
 
 void LevelStore::start() {
     history_.onRouteTo("/level", *this, "handleLevelRoute",
                        [this](const Route& route) { handleLevelRoute(route); });
+    achievements_.Achievements_achievementsAchieved.connect(
+        *this, [this](const Json& ach) { addAchievement(ach); });
 }
 
 void LevelStore::listenTo(Signal<const InputEvent&>& inputHooks) {

@@ -25,6 +25,7 @@
 
 namespace numbleap {
 
+class AchievementsStore;
 class Database;
 class Functions;
 class Global;
@@ -62,10 +63,10 @@ public:
 
     LevelStore(History& history, Database& database, Global& global, Functions& functions,
                GlobalMath& globalMath, LevelRecipe& recipe, const WorldStore& worlds,
-               ProfileStore& profiles, const ModeStore& modes);
+               ProfileStore& profiles, const ModeStore& modes, AchievementsStore& achievements);
 
     // Registers the to-handler of "/level", which loads the level before the screens hear of the
-    // route change.
+    // route change, and collects the achievements earned while a level is shown.
     void start();
     // Sees every press and release before the controls do (the scene tree's input hooks).
     void listenTo(Signal<const InputEvent&>& inputHooks);
@@ -183,6 +184,7 @@ private:
     const WorldStore& worlds_;
     ProfileStore& profiles_;
     const ModeStore& modes_;
+    AchievementsStore& achievements_;
     LevelFileText fileText_;
 };
 

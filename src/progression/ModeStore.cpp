@@ -2,6 +2,7 @@
 
 #include "base/Console.h"
 #include "base/Saturating.h"
+#include "progression/AchievementsStore.h"
 #include "progression/ArcadeData.h"
 #include "progression/CurrentLevelSource.h"
 #include "progression/Data.h"
@@ -9,6 +10,7 @@
 #include "progression/WorldStore.h"
 #include "puzzle/Functions.h"
 
+#include <algorithm>
 #include <string>
 
 namespace numbleap {
@@ -28,8 +30,10 @@ double divide(std::int64_t value, const Json& multiplier) {
 
 } // namespace
 
-ModeStore::ModeStore(const Data& data, const ProfileStore& profiles, const WorldStore& worlds)
-    : arcadeData(makeArcadeData()), data_(data), profiles_(profiles), worlds_(worlds) {}
+ModeStore::ModeStore(const Data& data, ProfileStore& profiles, const WorldStore& worlds,
+                     const AchievementsStore& achievements)
+    : arcadeData(makeArcadeData()), data_(data), profiles_(profiles), worlds_(worlds),
+      achievements_(achievements) {}
 
 void ModeStore::start(const CurrentLevelSource& currentLevel) {
     currentLevel_ = &currentLevel;
@@ -70,6 +74,78 @@ double ModeStore::getPointsReq(std::string_view /*mode*/, std::int64_t level) co
         return divide(level, multiplier);
     }
     return realOf(row->second["time allowed"]) + divide(level, multiplier);
+}
+
+void ModeStore::checkUnlocked() {
+    for (const auto& [mode, entry] : arcadeData.items()) {
+        if (profiles_.isModeUnlocked(mode)) {
+            checkLevelUnlocked(mode);
+            continue;
+        }
+        for (const Json& requirement : entry["requirements"]) {
+            if (holds(requirement)) {
+                profiles_.unlockMode(mode);
+            }
+        }
+    }
+}
+
+void ModeStore::checkLevelUnlocked(std::string_view mode) {
+    const Json& entry = getMode(mode);
+    if (entry.is_null()) {
+        return;
+    }
+    const std::int64_t level = std::min(wholeOf(entry["levelCount"]),
+                                        saturatingAdd(profiles_.getModeLevelCompleted(mode), 1));
+    if (profiles_.getModeLevelUnlocked(mode) >= level) {
+        return;
+    }
+    const Json& specialLevels = entry["levels"];
+    const auto special = specialLevels.find(std::to_string(level));
+    if (special == specialLevels.end()) {
+        profiles_.unlockModeLevel(mode, level);
+        return;
+    }
+    for (const Json& requirement : (*special)["requirements"]) {
+        if (holds(requirement)) {
+            profiles_.unlockModeLevel(mode, level);
+        }
+    }
+}
+
+bool ModeStore::journeyLevelCompleted(std::int64_t level) const {
+    return profiles_.getLevelUnlocked() >= level;
+}
+
+bool ModeStore::countdownLevelCompleted(std::int64_t lvl) const {
+    return profiles_.getModeLevelCompleted("countdown") >= lvl;
+}
+
+bool ModeStore::suddenDeathLevelCompleted(std::int64_t lvl) const {
+    return profiles_.getModeLevelCompleted("suddenDeath") >= lvl;
+}
+
+bool ModeStore::isAchievementAchieved(std::string_view ach) const {
+    return achievements_.isAchieved(ach);
+}
+
+bool ModeStore::holds(const Json& requirement) const {
+    const std::string function = valueText(requirement["function"]);
+    const Json& req = requirement["req"];
+    if (function == "journeyLevelCompleted") {
+        return journeyLevelCompleted(wholeOf(req));
+    }
+    if (function == "countdownLevelCompleted") {
+        return countdownLevelCompleted(wholeOf(req));
+    }
+    if (function == "suddenDeathLevelCompleted") {
+        return suddenDeathLevelCompleted(wholeOf(req));
+    }
+    if (function == "isAchievementAchieved") {
+        return isAchievementAchieved(valueText(req));
+    }
+    console::printLine("checkUnlocked: there is no requirement named \"" + function + "\"");
+    return false;
 }
 
 } // namespace numbleap

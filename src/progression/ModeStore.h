@@ -7,16 +7,18 @@
 
 namespace numbleap {
 
+class AchievementsStore;
 class CurrentLevelSource;
 class Data;
 class ProfileStore;
 class WorldStore;
 
-// The arcade modes: the table of what opens each mode and its special levels, and the points
-// target of an arcade level.
+// The arcade modes: the table of what opens each mode and its special levels, the test of every
+// frame that opens them for the current profile, and the points target of an arcade level.
 class ModeStore {
 public:
-    ModeStore(const Data& data, const ProfileStore& profiles, const WorldStore& worlds);
+    ModeStore(const Data& data, ProfileStore& profiles, const WorldStore& worlds,
+              const AchievementsStore& achievements);
     ModeStore(const ModeStore&) = delete;
     ModeStore& operator=(const ModeStore&) = delete;
 
@@ -37,10 +39,28 @@ public:
     // multiplier, divided the same way, so a whole division cuts toward zero.
     double getPointsReq(std::string_view mode, std::int64_t level) const;
 
+    // The test of one frame, for each mode in table order: a locked mode opens once for every
+    // one of its requirements that holds (a toast each), an open one has its levels tested.
+    void checkUnlocked();
+    // Opens the level after the mode's highest completed one, up to the last, unless it is open
+    // already; a special level opens only once its own requirement holds as well.
+    void checkLevelUnlocked(std::string_view mode);
+
+    // The predicates of the requirements. The journey level counts as the player sees it:
+    // journeyLevelCompleted(30) holds once the level shown as 30 is done.
+    bool journeyLevelCompleted(std::int64_t level) const;
+    bool countdownLevelCompleted(std::int64_t lvl) const;
+    bool suddenDeathLevelCompleted(std::int64_t lvl) const;
+    bool isAchievementAchieved(std::string_view ach) const;
+
 private:
+    // Whether a requirement {"function", "req"} of arcadeData holds.
+    bool holds(const Json& requirement) const;
+
     const Data& data_;
-    const ProfileStore& profiles_;
+    ProfileStore& profiles_;
     const WorldStore& worlds_;
+    const AchievementsStore& achievements_;
     const CurrentLevelSource* currentLevel_ = nullptr;
 };
 

@@ -22,9 +22,11 @@ Services::Services(const ServicesOptions& options)
       eg(functions, globalMath), lg(eg, functions), levelRecipe(functions, eg, lg),
       worldStore(data, history, random),
       profileStore(database, functions, global, data, worldStore, random),
-      modeStore(data, profileStore, worldStore),
+      statsStore(database, global, profileStore),
+      achievementsStore(database, history, global, profileStore, statsStore),
+      modeStore(data, profileStore, worldStore, achievementsStore),
       levelStore(history, database, global, functions, globalMath, levelRecipe, worldStore,
-                 profileStore, modeStore) {}
+                 profileStore, modeStore, achievementsStore) {}
 
 void Services::start() {
     if (started_) {
@@ -39,8 +41,16 @@ void Services::start() {
     profileStore.start(levelStore);
     worldStore.start(profileStore);
     modeStore.start(levelStore);
+    // The current profile's statistics, then its achievements, which read them.
+    statsStore.start(levelStore.Level_badGuess, levelStore.Level_setEquationStats);
+    achievementsStore.start();
     // Last: its handler loads levels, which reads all of the above.
     levelStore.start();
+}
+
+void Services::checkEveryFrame() {
+    achievementsStore.checkAchievements();
+    modeStore.checkUnlocked();
 }
 
 } // namespace numbleap

@@ -7,9 +7,11 @@
 #include "core/Session.h"
 #include "level/LevelStore.h"
 #include "platform/RandomSource.h"
+#include "progression/AchievementsStore.h"
 #include "progression/Data.h"
 #include "progression/ModeStore.h"
 #include "progression/ProfileStore.h"
+#include "progression/StatsStore.h"
 #include "progression/WorldStore.h"
 #include "puzzle/DifficultyFiles.h"
 #include "puzzle/EG.h"
@@ -42,9 +44,9 @@ struct ServicesOptions {
 // start(), through a narrow interface of the partner's (the shared functions take the profiles
 // as their DifficultySource, the worlds take them as JourneyProgress, Global takes the profile
 // cheats as its CheatTarget, the profiles take the level service as the HintTarget of their hint
-// items, the arcade modes take it as the CurrentLevelSource of their targets). start() then starts
-// every service once, in the order that their starts read each other. The game builds one; tests
-// build their own with a temporary folder.
+// items, the arcade modes take it as the CurrentLevelSource of their targets, the statistics take
+// its two events about answers). start() then starts every service once, in the order that their
+// starts read each other. The game builds one; tests build their own with a temporary folder.
 class Services {
 public:
     explicit Services(const ServicesOptions& options);
@@ -52,6 +54,9 @@ public:
     Services& operator=(const Services&) = delete;
 
     void start();
+    // The tests of every frame that the game is not paused: achievements earned, then modes and
+    // arcade levels opened, so that a level waiting for an achievement opens on the same frame.
+    void checkEveryFrame();
 
     RandomSource random;
     History history;
@@ -67,6 +72,8 @@ public:
     Data data;
     WorldStore worldStore;
     ProfileStore profileStore;
+    StatsStore statsStore;
+    AchievementsStore achievementsStore;
     ModeStore modeStore;
     LevelStore levelStore;
 

@@ -6,9 +6,11 @@
 #include "core/History.h"
 #include "level/LevelStore.h"
 #include "platform/RandomSource.h"
+#include "progression/AchievementsStore.h"
 #include "progression/Data.h"
 #include "progression/ModeStore.h"
 #include "progression/ProfileStore.h"
+#include "progression/StatsStore.h"
 #include "progression/WorldStore.h"
 #include "puzzle/EG.h"
 #include "puzzle/Functions.h"
@@ -50,6 +52,8 @@ protected:
         profiles.start(level);
         worlds.start(profiles);
         modes.start(level);
+        stats.start(level.Level_badGuess, level.Level_setEquationStats);
+        achievements.start();
         level.start();
         level.listenTo(inputHooks);
         profiles.getCurrentProfile()["difficulty"] = "moderate";
@@ -181,9 +185,11 @@ protected:
     Data data;
     WorldStore worlds{data, history, random};
     ProfileStore profiles{database, functions, global, data, worlds, random};
-    ModeStore modes{data, profiles, worlds};
+    StatsStore stats{database, global, profiles};
+    AchievementsStore achievements{database, history, global, profiles, stats};
+    ModeStore modes{data, profiles, worlds, achievements};
     LevelStore level{history, database, global,   functions, globalMath,
-                     recipe,  worlds,   profiles, modes};
+                     recipe,  worlds,   profiles, modes,     achievements};
     Signal<const InputEvent&> inputHooks;
     std::vector<std::string> events_;
 };

@@ -35,7 +35,7 @@ protected:
         return modes.getPointsReq(mode, level);
     }
 
-    ModeStore modes{data, profiles, worlds};
+    ModeStore modes{data, profiles, worlds, achievements};
     RouteLevel routeLevel{history};
 };
 

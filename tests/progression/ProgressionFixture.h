@@ -5,9 +5,11 @@
 #include "core/History.h"
 #include "core/StorageFunctions.h"
 #include "platform/RandomSource.h"
+#include "progression/AchievementsStore.h"
 #include "progression/Data.h"
 #include "progression/HintTarget.h"
 #include "progression/ProfileStore.h"
+#include "progression/StatsStore.h"
 #include "progression/WorldStore.h"
 #include "support/TempDir.h"
 
@@ -43,6 +45,12 @@ protected:
         profiles.start(fakeLevel);
         worlds.start(profiles);
     }
+    // The statistics, hearing of answers through the fixture's two level events, and the
+    // achievements; after startAll.
+    void startProgress() {
+        stats.start(badGuess, equationStats);
+        achievements.start();
+    }
 
     TempDir dir;
     RandomSource random{7};
@@ -53,7 +61,13 @@ protected:
     Data data;
     WorldStore worlds{data, history, random};
     ProfileStore profiles{database, storage, global, data, worlds, random};
+    StatsStore stats{database, global, profiles};
+    AchievementsStore achievements{database, history, global, profiles, stats};
     FakeLevel fakeLevel;
+    // What the level service reports: a wrong answer (whether it was a real guess), and the
+    // time of a right one.
+    Signal<bool> badGuess;
+    Signal<double> equationStats;
 };
 
 } // namespace numbleap::test

@@ -61,9 +61,13 @@ TEST(LevelCrashSafety, AGameKilledWhileSavingLeavesEveryFileReadable) {
             }
             ASSERT_EQ(path.extension(), ".json") << "left behind: " << path.filename();
             const Json content = reader.readJsonFile(path);
-            if (path.filename() == "profiles.json") {
-                ASSERT_TRUE(content.is_null() || content.is_array()) << "after kill " << kill;
-            } else if (path.filename() != "savegame.json") {
+            const std::string name = path.filename().string();
+            if (name == "profiles.json" || name == "stats.json") {
+                ASSERT_TRUE(content.is_null() || content.is_array())
+                    << name << " after kill " << kill;
+            } else if (name.starts_with("achievements")) {
+                ASSERT_TRUE(content.is_object()) << name << " after kill " << kill;
+            } else if (name != "savegame.json") {
                 ASSERT_TRUE(content.is_object()) << path.filename() << " after kill " << kill;
                 for (const auto& [key, record] : content.items()) {
                     ASSERT_TRUE(isSoundLevelRecord(record)) << path.filename() << " " << key;
