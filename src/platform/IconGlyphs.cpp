@@ -12,7 +12,7 @@ namespace numbleap {
 namespace {
 
 // Font Awesome 4 names and code points of the icons the game uses, sorted by name.
-constexpr std::array<std::pair<std::string_view, std::uint32_t>, 52> ICONS{{
+constexpr std::array<std::pair<std::string_view, std::uint32_t>, 55> ICONS{{
     {"arrow-down", 0xf063},
     {"arrow-left", 0xf060},
     {"arrow-right", 0xf061},
@@ -39,6 +39,7 @@ constexpr std::array<std::pair<std::string_view, std::uint32_t>, 52> ICONS{{
     {"floppy-o", 0xf0c7},
     {"gamepad", 0xf11b},
     {"gift", 0xf06b},
+    {"hand-pointer-o", 0xf25a},
     {"heart", 0xf004},
     {"home", 0xf015},
     {"hourglass", 0xf254},
@@ -56,11 +57,13 @@ constexpr std::array<std::pair<std::string_view, std::uint32_t>, 52> ICONS{{
     {"question", 0xf128},
     {"refresh", 0xf021},
     {"repeat", 0xf01e},
+    {"shopping-cart", 0xf07a},
     {"star", 0xf005},
     {"star-o", 0xf006},
     {"times", 0xf00d},
     {"trash-o", 0xf014},
     {"trophy", 0xf091},
+    {"undo", 0xf0e2},
     {"unlock", 0xf09c},
     {"user", 0xf007},
     {"users", 0xf0c0},

@@ -5,6 +5,8 @@
 #include "screens/SelectProfileScreen.h"
 #include "screens/SettingsScreen.h"
 #include "screens/TitleScreen.h"
+#include "screens/menus/PauseScreen.h"
+#include "screens/store/StoreScreen.h"
 
 namespace numbleap::screen_factory {
 
@@ -26,12 +28,12 @@ const std::vector<ScreenRoute>& routes() {
         {"/", make<TitleScreen>},
         {"/journey", emptyPage},
         {"/journey/:world", emptyPage},
-        {"/store", emptyPage},
+        {"/store", make<StoreScreen>},
         {"/achievements", emptyPage},
         {"/stats", emptyPage},
         {"/arcade/:mode", emptyPage},
         {"/level", emptyPage},
-        {"/pause", emptyPage},
+        {"/pause", make<PauseScreen>},
         {"/selectProfile", make<SelectProfileScreen>},
         {"/settings", make<SettingsScreen>},
     };

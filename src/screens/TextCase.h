@@ -14,4 +14,12 @@ inline std::string capitalised(std::string text) {
     return text;
 }
 
+// The text in lower case ("GPS" -> "gps"), for names that may come in any letter case.
+inline std::string lowerCased(std::string text) {
+    for (char& letter : text) {
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    }
+    return text;
+}
+
 } // namespace numbleap

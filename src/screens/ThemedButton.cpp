@@ -9,19 +9,21 @@ ThemedButton::ThemedButton(const Data& data, std::string text, bool emphasize)
     setEmphasize(emphasize);
 }
 
+ButtonStyles ThemedButton::emphasizedStyles(const Data& data) {
+    ButtonStyles styles = ButtonStyles::standard();
+    const BoxStyle normal{theme::color(data, "secondary", 0), EMPHASIZED_RADIUS, 0, TRANSPARENT,
+                          WHITE};
+    const BoxStyle lit{theme::color(data, "secondary", 1), EMPHASIZED_RADIUS, 0, TRANSPARENT,
+                       WHITE};
+    styles.normal = normal;
+    styles.hover = lit;
+    styles.pressed = lit;
+    return styles;
+}
+
 void ThemedButton::setEmphasize(bool emphasize) {
     emphasize_ = emphasize;
-    ButtonStyles styles = ButtonStyles::standard();
-    if (emphasize) {
-        const BoxStyle normal{theme::color(data_, "secondary", 0), EMPHASIZED_RADIUS, 0,
-                              TRANSPARENT, WHITE};
-        const BoxStyle lit{theme::color(data_, "secondary", 1), EMPHASIZED_RADIUS, 0, TRANSPARENT,
-                           WHITE};
-        styles.normal = normal;
-        styles.hover = lit;
-        styles.pressed = lit;
-    }
-    setStyles(styles);
+    setStyles(emphasize ? emphasizedStyles(data_) : ButtonStyles::standard());
 }
 
 } // namespace numbleap

@@ -16,6 +16,9 @@ public:
 
     ThemedButton(const Data& data, std::string text, bool emphasize = false);
 
+    // The emphasised look, for the game's other kinds of buttons that stand out the same way.
+    static ButtonStyles emphasizedStyles(const Data& data);
+
     bool emphasize() const { return emphasize_; }
     void setEmphasize(bool emphasize);
 

@@ -1,0 +1,103 @@
+#include "screens/level/HintExplanation.h"
+
+#include "base/Console.h"
+#include "screens/ButtonWrapper.h"
+#include "screens/IconDisc.h"
+#include "screens/TextCase.h"
+#include "screens/ThemedButton.h"
+#include "screens/level/OverlayStyle.h"
+#include "screens/store/ItemLook.h"
+#include "services/Services.h"
+#include "ui/Label.h"
+#include "ui/TextureView.h"
+
+namespace numbleap {
+
+namespace {
+
+constexpr float BADGE_SIZE = 190;
+constexpr Vec2 BUTTON_SIZE{360, 150};
+constexpr float BUTTON_GAP = 40;
+constexpr float GEM_SIZE = 60;
+constexpr const char* GEM_IMAGE = "ui/icons/gem-blue.png";
+
+} // namespace
+
+HintExplanation::HintExplanation(ScreenContext& context)
+    : services_(context.services), badge_(&emplace<IconDisc>("question", WHITE)),
+      title_(&emplace<Label>("", FontStyle{"bold", 80})),
+      description_(&emplace<Label>("", FontStyle{"medium", 50}, overlay_style::TEXT_SOFT)),
+      owned_(&emplace<Label>("", FontStyle{"medium", 50})),
+      price_(&emplace<Label>("", FontStyle{"bold", 56}, overlay_style::GOLD)),
+      gem_(&emplace<TextureView>()),
+      use_(&emplace<ButtonWrapper>("Use", "check",
+                                   ThemedButton::emphasizedStyles(context.services.data))),
+      buy_(&emplace<ButtonWrapper>("Buy", "shopping-cart", overlay_style::glassButton())) {
+    badge_->setRing(8, {255, 255, 255, 0x50});
+    title_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
+    description_->setAlign(TextAlign::Centre);
+    description_->setWrapping(true);
+    owned_->setAlign(TextAlign::Left, VerticalAlign::Centre);
+    price_->setAlign(TextAlign::Right, VerticalAlign::Centre);
+    gem_->setImage(GEM_IMAGE);
+    use_->pressed.connect(*this, [this] { _on_Use_pressed(); });
+    buy_->pressed.connect(*this, [this] { _on_Buy_pressed(); });
+    setSize(SIZE);
+}
+
+void HintExplanation::setContent(const std::string& type) {
+    type_ = lowerCased(type);
+    ProfileStore& profiles = services_.profileStore;
+    const Json& item = valueUnder(services_.data.buyables, type_);
+    if (!item.is_object()) {
+        console::printLine("there is no hint item named " + type);
+    }
+    title_->setText(valueText(valueUnder(item, "title")));
+    description_->setText(valueText(valueUnder(item, "description")));
+    badge_->setIcon(std::string(item_look::icon(type_)));
+    badge_->setFill(item_look::color(type_));
+    const std::int64_t owned = wholeOf(valueUnder(profiles.getInventory(), type_));
+    const std::int64_t cost = wholeOf(valueUnder(item, "cost"));
+    owned_->setText("You own: " + std::to_string(owned));
+    price_->setText(std::to_string(cost));
+    use_->setDisabled(!item.is_object() || owned <= 0);
+    buy_->setDisabled(!item.is_object() || !profiles.canAfford(cost));
+    requestLayout();
+}
+
+void HintExplanation::_on_Use_pressed() {
+    hide.emit();
+    services_.profileStore.useHint(type_);
+}
+
+void HintExplanation::_on_Buy_pressed() {
+    openStorePopup.emit(type_);
+}
+
+void HintExplanation::layoutChildren() {
+    const float width = size().x;
+    badge_->setSize({BADGE_SIZE, BADGE_SIZE});
+    badge_->setPosition({(width - BADGE_SIZE) / 2, 0});
+    title_->setPosition({0, BADGE_SIZE + 20});
+    title_->setSize({width, 110});
+    const float descriptionTop = BADGE_SIZE + 150;
+    description_->setPosition({30, descriptionTop});
+    description_->setSize({width - 60, description_->minimumSize().y});
+
+    const float buttonsTop = size().y - BUTTON_SIZE.y;
+    const float infoTop = buttonsTop - 130;
+    owned_->setPosition({30, infoTop});
+    owned_->setSize({width / 2, 90});
+    gem_->setSize({GEM_SIZE, GEM_SIZE});
+    gem_->setPosition({width - 30 - GEM_SIZE, infoTop + (90 - GEM_SIZE) / 2});
+    price_->setPosition({width / 2, infoTop});
+    price_->setSize({width / 2 - 30 - GEM_SIZE - 16, 90});
+
+    const float buttonsLeft = (width - 2 * BUTTON_SIZE.x - BUTTON_GAP) / 2;
+    use_->setPosition({buttonsLeft, buttonsTop});
+    use_->setSize(BUTTON_SIZE);
+    buy_->setPosition({buttonsLeft + BUTTON_SIZE.x + BUTTON_GAP, buttonsTop});
+    buy_->setSize(BUTTON_SIZE);
+}
+
+} // namespace numbleap

@@ -1,0 +1,126 @@
+#include "screens/level/SolvedEquationList.h"
+
+#include "base/Console.h"
+#include "screens/Scroller.h"
+#include "screens/level/OverlayStyle.h"
+#include "services/Services.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/VerticalBox.h"
+
+#include <limits>
+
+namespace numbleap {
+
+namespace {
+
+constexpr float HEADING_HEIGHT = 120;
+constexpr float LIST_TOP = HEADING_HEIGHT + 30;
+constexpr float ROW_HEIGHT = 116;
+constexpr float INDEX_WIDTH = 90;
+
+} // namespace
+
+SolvedEquationList::SolvedEquationList(ScreenContext& context)
+    : services_(context.services),
+      heading_(&emplace<Label>("Solved so far", FontStyle{"bold", 70})),
+      scroller_(&emplace<Scroller>()), rows_(&scroller_->content().emplace<VerticalBox>(18)),
+      notice_(&emplace<Label>("Nothing solved yet. Each equation you solve is written out here, "
+                              "with the numbers you chose.",
+                              FontStyle{"medium", 50}, overlay_style::TEXT_SOFT)) {
+    heading_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
+    notice_->setAlign(TextAlign::Centre);
+    notice_->setWrapping(true);
+    setSize(SIZE);
+}
+
+std::string SolvedEquationList::lineText(const Json& tokens, const Json& chosenNumbers) {
+    if (!tokens.is_array()) {
+        return {};
+    }
+    Json filled = tokens;
+    const std::size_t operands = filled.size() / 2;
+    if (chosenNumbers.is_array()) {
+        for (std::size_t k = 0; k < operands && k < chosenNumbers.size(); ++k) {
+            filled[2 * k] = chosenNumbers[k];
+        }
+    }
+    std::string line;
+    for (const Json& token : filled) {
+        line += valueText(token);
+    }
+    return line;
+}
+
+void SolvedEquationList::enterTree() {
+    services_.levelStore.Level_equationSolved.connect(
+        *this, [this](const Json& data) { handleEquationSolved(data); });
+}
+
+void SolvedEquationList::ready() {
+    LevelStore& level = services_.levelStore;
+    const std::int64_t solved = level.getCurrentEquationIndex();
+    const Json& chosen = level.getSolvedEquations();
+    for (std::int64_t index = 0; index < solved; ++index) {
+        addLine(index, valueUnder(chosen, std::to_string(index)));
+    }
+}
+
+void SolvedEquationList::handleEquationSolved(const Json& data) {
+    addLine(wholeOf(valueUnder(data, "solvedEquationIndex")), valueUnder(data, "selectedNumbers"));
+}
+
+void SolvedEquationList::addLine(std::int64_t equationIndex, const Json& chosenNumbers) {
+    const Json& equations = services_.levelStore.getEquations();
+    if (equationIndex < 0 || !equations.is_array() ||
+        static_cast<std::size_t>(equationIndex) >= equations.size()) {
+        console::printLine("the level has no equation " + std::to_string(equationIndex) +
+                           " to write in its list");
+        return;
+    }
+    const float width = SIZE.x;
+    auto& row = rows_->emplace<Panel>(overlay_style::strip());
+    row.setMinimumSize({width, ROW_HEIGHT});
+    auto& number = row.emplace<Label>(std::to_string(lineLabels_.size() + 1), FontStyle{"bold", 44},
+                                      overlay_style::GOLD);
+    number.setAlign(TextAlign::Centre, VerticalAlign::Centre);
+    number.setSize({INDEX_WIDTH, ROW_HEIGHT});
+    auto& line = row.emplace<Label>(
+        lineText(equations[static_cast<std::size_t>(equationIndex)], chosenNumbers),
+        FontStyle{"bold", 60});
+    line.setAlign(TextAlign::Left, VerticalAlign::Centre);
+    line.setPosition({INDEX_WIDTH + 10, 0});
+    line.setSize({width - INDEX_WIDTH - 40, ROW_HEIGHT});
+    lineLabels_.push_back(&line);
+    notice_->setVisible(false);
+    scrollToEnd();
+    requestLayout();
+}
+
+std::vector<std::string> SolvedEquationList::lines() const {
+    std::vector<std::string> texts;
+    for (const Label* label : lineLabels_) {
+        texts.push_back(label->text());
+    }
+    return texts;
+}
+
+bool SolvedEquationList::showsNotice() const {
+    return notice_->visible();
+}
+
+void SolvedEquationList::scrollToEnd() {
+    scroller_->setScroll({0, std::numeric_limits<float>::max()});
+}
+
+void SolvedEquationList::layoutChildren() {
+    heading_->setPosition({0, 0});
+    heading_->setSize({size().x, HEADING_HEIGHT});
+    scroller_->setPosition({0, LIST_TOP});
+    scroller_->setSize({size().x, size().y - LIST_TOP});
+    rows_->setSize({size().x, rows_->minimumSize().y});
+    notice_->setPosition({40, LIST_TOP + 60});
+    notice_->setSize({size().x - 80, notice_->minimumSize().y});
+}
+
+} // namespace numbleap

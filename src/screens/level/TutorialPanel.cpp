@@ -1,0 +1,134 @@
+#include "screens/level/TutorialPanel.h"
+
+#include "screens/IconDisc.h"
+#include "screens/Theme.h"
+#include "screens/ThemedButton.h"
+#include "screens/level/OverlayStyle.h"
+#include "screens/level/TutorialDiagram.h"
+#include "screens/store/ItemLook.h"
+#include "services/Services.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/VerticalBox.h"
+
+namespace numbleap {
+
+namespace {
+
+constexpr float WIDTH = TutorialPanel::SIZE.x;
+constexpr float PICTURE_SIZE = 290;
+constexpr float CARD_PADDING = 28;
+constexpr float TEXT_LEFT = CARD_PADDING + PICTURE_SIZE + 30;
+constexpr float TEXT_WIDTH = WIDTH - TEXT_LEFT - CARD_PADDING;
+constexpr float HEADING_HEIGHT = 110;
+constexpr float CARD_GAP = 26;
+constexpr std::array<float, 3> CARD_HEIGHTS{400, 350, 410};
+constexpr Vec2 BUTTON_SIZE{560, 150};
+constexpr float HINT_DISC = 110;
+
+// The wheel of the pictures: 3 + 4 × 2 = 11 taken from it.
+const std::vector<int> WHEEL{3, 7, 4, 9, 2, 5};
+const std::vector<std::size_t> TRAIL{0, 2, 4};
+
+struct HintWords {
+    const char* item;
+    const char* effect;
+};
+constexpr std::array<HintWords, 3> HINTS{{
+    {"map", "New equation"},
+    {"compass", "Fills a blank"},
+    {"gps", "Solves it"},
+}};
+
+} // namespace
+
+TutorialPanel::TutorialPanel(ScreenContext& context)
+    : heading_(&emplace<Label>("How to play", FontStyle{"bold", 80}, overlay_style::GOLD)) {
+    const Data& data = context.services.data;
+    const Color trail = theme::color(data, "primary", 0);
+    heading_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
+
+    steps_[0] = addStep("Drag across the wheel",
+                        "Put a finger down anywhere, slide it through the numbers in order and "
+                        "let go. They fill the blanks from left to right.");
+    auto& drag = steps_[0].card->emplace<TutorialDiagram>(WHEEL, TRAIL, trail, false);
+    drag.setPosition({CARD_PADDING, CARD_PADDING});
+    drag.setSize({PICTURE_SIZE, PICTURE_SIZE});
+    equation_ = &steps_[0].card->emplace<Label>("3 + 4 × 2 = 11", FontStyle{"bold", 44});
+    equation_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
+
+    steps_[1] = addStep("Take a number back",
+                        "Changed your mind? Slide back onto the number before, and the last "
+                        "one you picked is dropped.");
+    auto& back = steps_[1].card->emplace<TutorialDiagram>(WHEEL, TRAIL, trail, true);
+    back.setPosition({CARD_PADDING, CARD_PADDING});
+    back.setSize({PICTURE_SIZE, PICTURE_SIZE});
+
+    steps_[2] = addStep("Stuck? Use a hint",
+                        "Tap the bulb by the wheel. More hints are for sale in the store, "
+                        "for the gems you earn.");
+    addHintColumns(data, *steps_[2].card);
+
+    play_ = &emplace<ThemedButton>(data, "Let's play!", true);
+    play_->pressed.connect(*this, [this] { done.emit(); });
+    setSize(SIZE);
+}
+
+TutorialPanel::Step TutorialPanel::addStep(const char* title, const char* body) {
+    Step step;
+    step.card = &emplace<Panel>(overlay_style::strip());
+    step.title = &step.card->emplace<Label>(title, FontStyle{"bold", 54});
+    step.body = &step.card->emplace<Label>(body, FontStyle{"medium", 42}, overlay_style::TEXT_SOFT);
+    step.body->setWrapping(true);
+    return step;
+}
+
+void TutorialPanel::addHintColumns(const Data& data, Panel& card) {
+    const float column = (WIDTH - 2 * CARD_PADDING) / static_cast<float>(HINTS.size());
+    const float top = 170;
+    for (std::size_t i = 0; i < HINTS.size(); ++i) {
+        const float left = CARD_PADDING + column * static_cast<float>(i);
+        auto& disc = card.emplace<IconDisc>(std::string(item_look::icon(HINTS[i].item)),
+                                            item_look::color(HINTS[i].item));
+        disc.setRing(5, {255, 255, 255, 0x50});
+        disc.setPosition({left + (column - HINT_DISC) / 2, top});
+        disc.setSize({HINT_DISC, HINT_DISC});
+        const Json& item = valueUnder(data.buyables, HINTS[i].item);
+        auto& name =
+            card.emplace<Label>(valueText(valueUnder(item, "title")), FontStyle{"bold", 42});
+        name.setAlign(TextAlign::Centre, VerticalAlign::Centre);
+        name.setPosition({left, top + HINT_DISC + 8});
+        name.setSize({column, 52});
+        auto& effect =
+            card.emplace<Label>(HINTS[i].effect, FontStyle{"medium", 36}, overlay_style::TEXT_SOFT);
+        effect.setAlign(TextAlign::Centre, VerticalAlign::Centre);
+        effect.setPosition({left, top + HINT_DISC + 60});
+        effect.setSize({column, 46});
+    }
+}
+
+void TutorialPanel::layoutChildren() {
+    heading_->setPosition({0, 0});
+    heading_->setSize({WIDTH, HEADING_HEIGHT});
+    float top = HEADING_HEIGHT + CARD_GAP;
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        const Step& step = steps_[i];
+        step.card->setPosition({0, top});
+        step.card->setSize({WIDTH, CARD_HEIGHTS[i]});
+        // The hints' card has its pictures under the words; the others beside them.
+        const bool beside = i < 2;
+        const float left = beside ? TEXT_LEFT : CARD_PADDING + 12;
+        const float width = beside ? TEXT_WIDTH : WIDTH - 2 * CARD_PADDING - 24;
+        step.title->setPosition({left, CARD_PADDING + 10});
+        step.title->setSize({width, 70});
+        step.body->setPosition({left, CARD_PADDING + 90});
+        step.body->setSize({width, step.body->minimumSize().y});
+        top += CARD_HEIGHTS[i] + CARD_GAP;
+    }
+    equation_->setPosition({CARD_PADDING, CARD_PADDING + PICTURE_SIZE + 6});
+    equation_->setSize({PICTURE_SIZE, 60});
+    play_->setSize(BUTTON_SIZE);
+    play_->setPosition({(WIDTH - BUTTON_SIZE.x) / 2, SIZE.y - BUTTON_SIZE.y});
+}
+
+} // namespace numbleap

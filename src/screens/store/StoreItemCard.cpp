@@ -1,0 +1,69 @@
+#include "screens/store/StoreItemCard.h"
+
+#include "screens/IconDisc.h"
+#include "screens/MenuStyle.h"
+#include "screens/level/OverlayStyle.h"
+#include "screens/store/ItemLook.h"
+#include "services/Services.h"
+#include "ui/Label.h"
+#include "ui/TextureView.h"
+
+namespace numbleap {
+
+namespace {
+
+constexpr float PADDING = 36;
+constexpr float BADGE_SIZE = StoreItemCard::SIZE.y - 2 * PADDING;
+constexpr float TEXT_LEFT = PADDING + BADGE_SIZE + 36;
+constexpr float GEM_SIZE = 56;
+constexpr Color TOO_DEAR{0xff, 0x7a, 0x6e, 255};
+constexpr const char* GEM_IMAGE = "ui/icons/gem-blue.png";
+
+} // namespace
+
+StoreItemCard::StoreItemCard(ScreenContext& context, std::string item)
+    : services_(context.services), item_(std::move(item)),
+      cost_(wholeOf(valueUnder(valueUnder(services_.data.buyables, item_), "cost"))),
+      badge_(&emplace<IconDisc>(std::string(item_look::icon(item_)), item_look::color(item_))),
+      title_(&emplace<Label>(
+          valueText(valueUnder(valueUnder(services_.data.buyables, item_), "title")),
+          FontStyle{"bold", 66})),
+      owned_(&emplace<Label>("", FontStyle{"medium", 46}, overlay_style::TEXT_SOFT)),
+      price_(&emplace<Label>(std::to_string(cost_), FontStyle{"bold", 60})),
+      gem_(&emplace<TextureView>()) {
+    badge_->setRing(6, {255, 255, 255, 0x50});
+    title_->setAlign(TextAlign::Left, VerticalAlign::Centre);
+    owned_->setAlign(TextAlign::Left, VerticalAlign::Centre);
+    price_->setAlign(TextAlign::Right, VerticalAlign::Centre);
+    gem_->setImage(GEM_IMAGE);
+    setSize(SIZE);
+    refresh();
+}
+
+void StoreItemCard::refresh() {
+    ProfileStore& profiles = services_.profileStore;
+    affordable_ = profiles.canAfford(cost_);
+    owned_->setText("you own: " +
+                    std::to_string(wholeOf(valueUnder(profiles.getInventory(), item_))));
+    price_->setFontColor(affordable_ ? overlay_style::GOLD : TOO_DEAR);
+}
+
+void StoreItemCard::layoutChildren() {
+    badge_->setPosition({PADDING, PADDING});
+    badge_->setSize({BADGE_SIZE, BADGE_SIZE});
+    const float textWidth = SIZE.x - TEXT_LEFT - 300;
+    title_->setPosition({TEXT_LEFT, PADDING + 10});
+    title_->setSize({textWidth, 90});
+    owned_->setPosition({TEXT_LEFT, PADDING + 100});
+    owned_->setSize({textWidth, 70});
+    gem_->setSize({GEM_SIZE, GEM_SIZE});
+    gem_->setPosition({SIZE.x - PADDING - GEM_SIZE, (SIZE.y - GEM_SIZE) / 2});
+    price_->setPosition({SIZE.x - PADDING - GEM_SIZE - 16 - 260, 0});
+    price_->setSize({260, SIZE.y});
+}
+
+void StoreItemCard::draw(Canvas& canvas) {
+    menu_style::glassCard(state()).draw(canvas, {0, 0, size().x, size().y});
+}
+
+} // namespace numbleap

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "screens/ScreenContext.h"
+#include "ui/Pressable.h"
+
+#include <string>
+
+namespace numbleap {
+
+class IconDisc;
+class Label;
+class TextureView;
+
+// One item on the store's shelf: its badge, name, the count the player owns and its price.
+// The price turns red while the player cannot afford one.
+class StoreItemCard : public Pressable {
+public:
+    static constexpr Vec2 SIZE{920, 250};
+
+    StoreItemCard(ScreenContext& context, std::string item);
+
+    const std::string& item() const { return item_; }
+    bool affordable() const { return affordable_; }
+    // Reads the owned count and the gems again.
+    void refresh();
+
+protected:
+    void draw(Canvas& canvas) override;
+    void layoutChildren() override;
+
+private:
+    Services& services_;
+    std::string item_;
+    std::int64_t cost_;
+    bool affordable_ = false;
+    IconDisc* badge_;
+    Label* title_;
+    Label* owned_;
+    Label* price_;
+    TextureView* gem_;
+};
+
+} // namespace numbleap
