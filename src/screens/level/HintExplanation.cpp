@@ -9,6 +9,7 @@
 #include "screens/store/ItemLook.h"
 #include "services/Services.h"
 #include "ui/Label.h"
+#include "ui/Panel.h"
 #include "ui/TextureView.h"
 
 namespace numbleap {
@@ -27,9 +28,10 @@ HintExplanation::HintExplanation(ScreenContext& context)
     : services_(context.services), badge_(&emplace<IconDisc>("question", WHITE)),
       title_(&emplace<Label>("", FontStyle{"bold", 80})),
       description_(&emplace<Label>("", FontStyle{"medium", 50}, overlay_style::TEXT_SOFT)),
-      owned_(&emplace<Label>("", FontStyle{"medium", 50})),
-      price_(&emplace<Label>("", FontStyle{"bold", 56}, overlay_style::GOLD)),
-      gem_(&emplace<TextureView>()),
+      info_(&emplace<Panel>(overlay_style::strip())),
+      owned_(&info_->emplace<Label>("", FontStyle{"medium", 50})),
+      price_(&info_->emplace<Label>("", FontStyle{"bold", 56}, overlay_style::GOLD)),
+      gem_(&info_->emplace<TextureView>()),
       use_(&emplace<ButtonWrapper>("Use", "check",
                                    ThemedButton::emphasizedStyles(context.services.data))),
       buy_(&emplace<ButtonWrapper>("Buy", "shopping-cart", overlay_style::glassButton())) {
@@ -85,13 +87,15 @@ void HintExplanation::layoutChildren() {
     description_->setSize({width - 60, description_->minimumSize().y});
 
     const float buttonsTop = size().y - BUTTON_SIZE.y;
-    const float infoTop = buttonsTop - 130;
-    owned_->setPosition({30, infoTop});
-    owned_->setSize({width / 2, 90});
+    constexpr float INFO_HEIGHT = 110;
+    info_->setPosition({0, buttonsTop - INFO_HEIGHT - 40});
+    info_->setSize({width, INFO_HEIGHT});
+    owned_->setPosition({40, 0});
+    owned_->setSize({width / 2, INFO_HEIGHT});
     gem_->setSize({GEM_SIZE, GEM_SIZE});
-    gem_->setPosition({width - 30 - GEM_SIZE, infoTop + (90 - GEM_SIZE) / 2});
-    price_->setPosition({width / 2, infoTop});
-    price_->setSize({width / 2 - 30 - GEM_SIZE - 16, 90});
+    gem_->setPosition({width - 40 - GEM_SIZE, (INFO_HEIGHT - GEM_SIZE) / 2});
+    price_->setPosition({width / 2, 0});
+    price_->setSize({width / 2 - 40 - GEM_SIZE - 16, INFO_HEIGHT});
 
     const float buttonsLeft = (width - 2 * BUTTON_SIZE.x - BUTTON_GAP) / 2;
     use_->setPosition({buttonsLeft, buttonsTop});

@@ -11,6 +11,7 @@ namespace numbleap {
 class ButtonWrapper;
 class IconDisc;
 class Label;
+class Panel;
 class TextureView;
 
 // One hint item explained in the level pop-up: what it does, how many the player owns, what one
@@ -18,7 +19,7 @@ class TextureView;
 // and not refreshed while it is shown.
 class HintExplanation : public Node {
 public:
-    static constexpr Vec2 SIZE{860, 860};
+    static constexpr Vec2 SIZE{860, 960};
 
     explicit HintExplanation(ScreenContext& context);
 
@@ -54,6 +55,7 @@ private:
     IconDisc* badge_;
     Label* title_;
     Label* description_;
+    Panel* info_;
     Label* owned_;
     Label* price_;
     TextureView* gem_;

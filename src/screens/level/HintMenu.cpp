@@ -15,7 +15,7 @@ namespace numbleap {
 
 namespace {
 
-constexpr Vec2 BADGE_SIZE{62, 62};
+constexpr Vec2 BADGE_SIZE{54, 54};
 constexpr Color BADGE{0xff, 0xff, 0xff, 0xf2};
 constexpr Color BADGE_TEXT{0x13, 0x1f, 0x3b, 255};
 constexpr const char* CLOSED_ICON = "lightbulb-o";
@@ -34,7 +34,7 @@ HintMenu::HintMenu(ScreenContext& context) : services_(context.services) {
         badge.setPassesPointer(true);
         badge.setPosition({ITEM_SIZE.x - BADGE_SIZE.x + 6, -6});
         badge.setSize(BADGE_SIZE);
-        auto& count = badge.emplace<Label>("0", FontStyle{"bold", 36}, BADGE_TEXT);
+        auto& count = badge.emplace<Label>("0", FontStyle{"bold", 32}, BADGE_TEXT);
         count.setAlign(TextAlign::Centre, VerticalAlign::Centre);
         count.setSize(BADGE_SIZE);
         button.pressed.connect(*this, [this, key = name] { _on_Item_pressed(key); });

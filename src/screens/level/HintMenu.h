@@ -19,8 +19,8 @@ class RoundButton;
 // player's count of it.
 class HintMenu : public Node {
 public:
-    static constexpr Vec2 SIZE{180, 180};
-    static constexpr Vec2 ITEM_SIZE{140, 140};
+    static constexpr Vec2 SIZE{160, 160};
+    static constexpr Vec2 ITEM_SIZE{120, 120};
     static constexpr float RADIUS = 180;
     static constexpr float STEP_DEGREES = 45;
     static constexpr double MOVE_SECONDS = 0.1;

@@ -9,7 +9,7 @@ namespace numbleap::overlay_style {
 
 // The look of what the level screen lays over the puzzle: deep blue cards with a light edge,
 // gold for what the player earned.
-inline constexpr Color CARD{0x13, 0x1f, 0x3b, 0xf2};
+inline constexpr Color CARD{0x13, 0x1f, 0x3b, 0xfc};
 inline constexpr Color CARD_EDGE{255, 255, 255, 0x40};
 inline constexpr Color STRIP{255, 255, 255, 0x14};
 inline constexpr Color GOLD{0xff, 0xd5, 0x4a, 255};

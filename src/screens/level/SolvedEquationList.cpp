@@ -4,6 +4,7 @@
 #include "screens/Scroller.h"
 #include "screens/level/OverlayStyle.h"
 #include "services/Services.h"
+#include "ui/IconLabel.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/VerticalBox.h"
@@ -25,10 +26,12 @@ SolvedEquationList::SolvedEquationList(ScreenContext& context)
     : services_(context.services),
       heading_(&emplace<Label>("Solved so far", FontStyle{"bold", 70})),
       scroller_(&emplace<Scroller>()), rows_(&scroller_->content().emplace<VerticalBox>(18)),
+      noticeIcon_(&emplace<IconLabel>("pencil", 150, overlay_style::STRIP.withAlpha(0x40))),
       notice_(&emplace<Label>("Nothing solved yet. Each equation you solve is written out here, "
                               "with the numbers you chose.",
                               FontStyle{"medium", 50}, overlay_style::TEXT_SOFT)) {
     heading_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
+    noticeIcon_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
     notice_->setAlign(TextAlign::Centre);
     notice_->setWrapping(true);
     setSize(SIZE);
@@ -92,6 +95,7 @@ void SolvedEquationList::addLine(std::int64_t equationIndex, const Json& chosenN
     line.setPosition({INDEX_WIDTH + 10, 0});
     line.setSize({width - INDEX_WIDTH - 40, ROW_HEIGHT});
     lineLabels_.push_back(&line);
+    noticeIcon_->setVisible(false);
     notice_->setVisible(false);
     scrollToEnd();
     requestLayout();
@@ -119,7 +123,9 @@ void SolvedEquationList::layoutChildren() {
     scroller_->setPosition({0, LIST_TOP});
     scroller_->setSize({size().x, size().y - LIST_TOP});
     rows_->setSize({size().x, rows_->minimumSize().y});
-    notice_->setPosition({40, LIST_TOP + 60});
+    noticeIcon_->setPosition({0, LIST_TOP + 80});
+    noticeIcon_->setSize({size().x, 200});
+    notice_->setPosition({40, LIST_TOP + 320});
     notice_->setSize({size().x - 80, notice_->minimumSize().y});
 }
 

@@ -10,6 +10,7 @@
 
 namespace numbleap {
 
+class IconLabel;
 class Label;
 class Scroller;
 class VerticalBox;
@@ -49,6 +50,7 @@ private:
     Label* heading_;
     Scroller* scroller_;
     VerticalBox* rows_;
+    IconLabel* noticeIcon_;
     Label* notice_;
     std::vector<Label*> lineLabels_;
 };

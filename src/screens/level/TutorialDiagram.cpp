@@ -20,6 +20,8 @@ constexpr Color DISC_EDGE{255, 255, 255, 0x60};
 constexpr Color ARROW{0xff, 0xd5, 0x4a, 255};
 constexpr float TRAIL_WIDTH = 12;
 constexpr std::uint8_t FADED = 0x50;
+constexpr Color SHADOW{0x05, 0x0a, 0x18, 0xa0};
+constexpr int FINGER_SIZE = 62;
 
 Vec2 unit(Vec2 from, Vec2 to) {
     const Vec2 d = to - from;
@@ -39,7 +41,9 @@ TutorialDiagram::TutorialDiagram(std::vector<int> numbers, std::vector<std::size
         label.setAlign(TextAlign::Centre, VerticalAlign::Centre);
         labels_.push_back(&label);
     }
-    finger_ = &emplace<IconLabel>("hand-pointer-o", 70);
+    fingerShadow_ = &emplace<IconLabel>("hand-pointer-o", FINGER_SIZE, SHADOW);
+    finger_ = &emplace<IconLabel>("hand-pointer-o", FINGER_SIZE);
+    fingerShadow_->setVisible(!trail_.empty());
     finger_->setVisible(!trail_.empty());
 }
 
@@ -67,9 +71,14 @@ void TutorialDiagram::layoutChildren() {
         // The fingertip rests on the last number the finger reached.
         const std::size_t reached =
             takesBack_ && trail_.size() > 1 ? trail_.size() - 2 : trail_.size() - 1;
-        const Vec2 tip = centreOf(trail_[reached]);
-        finger_->setPosition({tip.x - 18, tip.y - 6});
-        finger_->setSize(finger_->minimumSize());
+        // The glyph's fingertip is near the top of its left third; it touches the disc's
+        // lower right.
+        const Vec2 touch = centreOf(trail_[reached]) + Vec2{radius * 0.35f, radius * 0.45f};
+        const Vec2 glyph = finger_->minimumSize();
+        finger_->setPosition({touch.x - glyph.x * 0.3f, touch.y});
+        finger_->setSize(glyph);
+        fingerShadow_->setPosition(finger_->position() + Vec2{4, 4});
+        fingerShadow_->setSize(glyph);
     }
 }
 

@@ -32,6 +32,7 @@ private:
     Color trailColor_;
     bool takesBack_;
     std::vector<Label*> labels_;
+    IconLabel* fingerShadow_;
     IconLabel* finger_;
 };
 

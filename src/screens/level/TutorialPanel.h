@@ -17,7 +17,7 @@ class Panel;
 // drag back to take the last number back, and what the three hints do.
 class TutorialPanel : public Node {
 public:
-    static constexpr Vec2 SIZE{900, 1530};
+    static constexpr Vec2 SIZE{900, 1504};
 
     explicit TutorialPanel(ScreenContext& context);
 

@@ -28,4 +28,17 @@ Color color(std::string_view item) {
     return {0x6a, 0x71, 0x7c, 255};
 }
 
+std::string_view effect(std::string_view item) {
+    if (item == "map") {
+        return "New equation";
+    }
+    if (item == "compass") {
+        return "Fills a blank";
+    }
+    if (item == "gps") {
+        return "Solves it";
+    }
+    return "";
+}
+
 } // namespace numbleap::item_look

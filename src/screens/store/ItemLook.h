@@ -13,6 +13,8 @@ namespace item_look {
 // "map", "compass" or "gps"; any other name gets a question mark in grey.
 std::string_view icon(std::string_view item);
 Color color(std::string_view item);
+// What the item does, in two or three words ("Solves it").
+std::string_view effect(std::string_view item);
 
 } // namespace item_look
 

@@ -28,12 +28,15 @@ StoreItemCard::StoreItemCard(ScreenContext& context, std::string item)
       title_(&emplace<Label>(
           valueText(valueUnder(valueUnder(services_.data.buyables, item_), "title")),
           FontStyle{"bold", 66})),
-      owned_(&emplace<Label>("", FontStyle{"medium", 46}, overlay_style::TEXT_SOFT)),
+      effect_(&emplace<Label>(std::string(item_look::effect(item_)), FontStyle{"medium", 46},
+                              overlay_style::TEXT_SOFT)),
+      owned_(&emplace<Label>("", FontStyle{"medium", 40}, overlay_style::TEXT_SOFT)),
       price_(&emplace<Label>(std::to_string(cost_), FontStyle{"bold", 60})),
       gem_(&emplace<TextureView>()) {
     badge_->setRing(6, {255, 255, 255, 0x50});
     title_->setAlign(TextAlign::Left, VerticalAlign::Centre);
-    owned_->setAlign(TextAlign::Left, VerticalAlign::Centre);
+    effect_->setAlign(TextAlign::Left, VerticalAlign::Centre);
+    owned_->setAlign(TextAlign::Right, VerticalAlign::Centre);
     price_->setAlign(TextAlign::Right, VerticalAlign::Centre);
     gem_->setImage(GEM_IMAGE);
     setSize(SIZE);
@@ -54,12 +57,16 @@ void StoreItemCard::layoutChildren() {
     const float textWidth = SIZE.x - TEXT_LEFT - 300;
     title_->setPosition({TEXT_LEFT, PADDING + 10});
     title_->setSize({textWidth, 90});
-    owned_->setPosition({TEXT_LEFT, PADDING + 100});
-    owned_->setSize({textWidth, 70});
+    effect_->setPosition({TEXT_LEFT, PADDING + 100});
+    effect_->setSize({textWidth, 70});
+    constexpr float PRICE_WIDTH = 260;
+    constexpr float PRICE_HEIGHT = 90;
     gem_->setSize({GEM_SIZE, GEM_SIZE});
-    gem_->setPosition({SIZE.x - PADDING - GEM_SIZE, (SIZE.y - GEM_SIZE) / 2});
-    price_->setPosition({SIZE.x - PADDING - GEM_SIZE - 16 - 260, 0});
-    price_->setSize({260, SIZE.y});
+    gem_->setPosition({SIZE.x - PADDING - GEM_SIZE, PADDING + 10 + (PRICE_HEIGHT - GEM_SIZE) / 2});
+    price_->setPosition({SIZE.x - PADDING - GEM_SIZE - 16 - PRICE_WIDTH, PADDING + 10});
+    price_->setSize({PRICE_WIDTH, PRICE_HEIGHT});
+    owned_->setPosition({SIZE.x - PADDING - PRICE_WIDTH, PADDING + 100});
+    owned_->setSize({PRICE_WIDTH, 70});
 }
 
 void StoreItemCard::draw(Canvas& canvas) {

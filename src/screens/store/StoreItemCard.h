@@ -35,6 +35,7 @@ private:
     bool affordable_ = false;
     IconDisc* badge_;
     Label* title_;
+    Label* effect_;
     Label* owned_;
     Label* price_;
     TextureView* gem_;

@@ -7,6 +7,7 @@
 #include "screens/store/ItemLook.h"
 #include "services/Services.h"
 #include "ui/Label.h"
+#include "ui/Palette.h"
 #include "ui/TextureView.h"
 
 namespace numbleap {
@@ -90,6 +91,7 @@ void StoreItemPanel::checkButtons() {
     for (const QuantityButton& entry : buttons_) {
         if (!known_ || !services_.profileStore.canAfford(baseCost * quantityOf(entry.name))) {
             entry.button->setDisabled(true);
+            entry.total->setFontColor(palette::INACTIVE_TEXT);
         }
     }
 }
