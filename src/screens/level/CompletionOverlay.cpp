@@ -122,6 +122,8 @@ void CompletionOverlay::_show(const std::string& type) {
     if (fade_) {
         stopAnimation(*fade_);
     }
+    // Transparent from the first frame it is drawn in, before the fade takes its first step.
+    setModulate(TRANSPARENT_WHITE);
     fade_ = tweenModulate(TRANSPARENT_WHITE, WHITE, FADE_SECONDS, Easing::QuadIn).id();
     requestLayout();
 }
