@@ -43,6 +43,9 @@ HintMenu::HintMenu(ScreenContext& context) : services_(context.services) {
     toggle_ = &emplace<RoundButton>(CLOSED_ICON, theme::color(services_.data, "secondary", 0));
     toggle_->pressed.connect(*this, [this] { _on_Hints_pressed(); });
     setSize(SIZE);
+}
+
+void HintMenu::enterTree() {
     refreshCounts();
 }
 

@@ -55,6 +55,7 @@ public:
     static Vec2 fanOffset(std::size_t index);
 
 protected:
+    void enterTree() override;
     void process(double dt) override;
     void layoutChildren() override;
 

@@ -40,7 +40,6 @@ StoreItemCard::StoreItemCard(ScreenContext& context, std::string item)
     price_->setAlign(TextAlign::Right, VerticalAlign::Centre);
     gem_->setImage(GEM_IMAGE);
     setSize(SIZE);
-    refresh();
 }
 
 void StoreItemCard::refresh() {

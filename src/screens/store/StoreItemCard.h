@@ -21,7 +21,7 @@ public:
 
     const std::string& item() const { return item_; }
     bool affordable() const { return affordable_; }
-    // Reads the owned count and the gems again.
+    // Reads the owned count and the gems; the store calls it when set up and on every change.
     void refresh();
 
 protected:
