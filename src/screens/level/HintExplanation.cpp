@@ -56,8 +56,8 @@ void HintExplanation::setContent(const std::string& type) {
     }
     title_->setText(valueText(valueUnder(item, "title")));
     description_->setText(valueText(valueUnder(item, "description")));
-    badge_->setIcon(std::string(item_look::icon(type_)));
-    badge_->setFill(item_look::color(type_));
+    badge_->setIcon(std::string(ItemLook::of(type_).icon));
+    badge_->setFill(ItemLook::of(type_).color);
     const std::int64_t owned = wholeOf(valueUnder(profiles.getInventory(), type_));
     const std::int64_t cost = wholeOf(valueUnder(item, "cost"));
     owned_->setText("You own: " + std::to_string(owned));

@@ -26,7 +26,7 @@ constexpr const char* OPEN_ICON = "times";
 HintMenu::HintMenu(ScreenContext& context) : services_(context.services) {
     for (const auto& [name, item] : services_.data.buyables.items()) {
         auto& button =
-            emplace<RoundButton>(std::string(item_look::icon(name)), item_look::color(name));
+            emplace<RoundButton>(std::string(ItemLook::of(name).icon), ItemLook::of(name).color);
         button.setSize(ITEM_SIZE);
         button.setVisible(false);
         auto& badge =

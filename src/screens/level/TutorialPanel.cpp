@@ -81,7 +81,7 @@ void TutorialPanel::addHintColumns(const Data& data, Panel& card) {
     float left = CARD_PADDING;
     for (const auto& [name, item] : data.buyables.items()) {
         auto& disc =
-            card.emplace<IconDisc>(std::string(item_look::icon(name)), item_look::color(name));
+            card.emplace<IconDisc>(std::string(ItemLook::of(name).icon), ItemLook::of(name).color);
         disc.setRing(5, {255, 255, 255, 0x50});
         disc.setPosition({left + (column - HINT_DISC) / 2, HINTS_TOP});
         disc.setSize({HINT_DISC, HINT_DISC});
@@ -90,7 +90,7 @@ void TutorialPanel::addHintColumns(const Data& data, Panel& card) {
         title.setAlign(TextAlign::Centre, VerticalAlign::Centre);
         title.setPosition({left, HINTS_TOP + HINT_DISC + 6});
         title.setSize({column, 46});
-        auto& effect = card.emplace<Label>(std::string(item_look::effect(name)),
+        auto& effect = card.emplace<Label>(std::string(ItemLook::of(name).effect),
                                            FontStyle{"medium", 34}, overlay_style::TEXT_SOFT);
         effect.setAlign(TextAlign::Centre, VerticalAlign::Centre);
         effect.setPosition({left, HINTS_TOP + HINT_DISC + 52});

@@ -6,16 +6,15 @@
 
 namespace numbleap {
 
-// How the hint items look wherever they are shown (the hint menu, the hint explanation, the
-// store): an icon of the icon font and a colour of their own.
-namespace item_look {
+// How a hint item looks wherever it is shown (the hint menu, the hint explanation, the store):
+// an icon of the icon font, a colour of its own, and what it does in two or three words.
+struct ItemLook {
+    std::string_view icon;
+    Color color;
+    std::string_view effect;
 
-// "map", "compass" or "gps"; any other name gets a question mark in grey.
-std::string_view icon(std::string_view item);
-Color color(std::string_view item);
-// What the item does, in two or three words ("Solves it").
-std::string_view effect(std::string_view item);
-
-} // namespace item_look
+    // For "map", "compass" or "gps"; any other name gets a grey question mark.
+    static const ItemLook& of(std::string_view item);
+};
 
 } // namespace numbleap

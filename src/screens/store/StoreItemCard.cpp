@@ -24,11 +24,11 @@ constexpr const char* GEM_IMAGE = "ui/icons/gem-blue.png";
 StoreItemCard::StoreItemCard(ScreenContext& context, std::string item)
     : services_(context.services), item_(std::move(item)),
       cost_(wholeOf(valueUnder(valueUnder(services_.data.buyables, item_), "cost"))),
-      badge_(&emplace<IconDisc>(std::string(item_look::icon(item_)), item_look::color(item_))),
+      badge_(&emplace<IconDisc>(std::string(ItemLook::of(item_).icon), ItemLook::of(item_).color)),
       title_(&emplace<Label>(
           valueText(valueUnder(valueUnder(services_.data.buyables, item_), "title")),
           FontStyle{"bold", 66})),
-      effect_(&emplace<Label>(std::string(item_look::effect(item_)), FontStyle{"medium", 46},
+      effect_(&emplace<Label>(std::string(ItemLook::of(item_).effect), FontStyle{"medium", 46},
                               overlay_style::TEXT_SOFT)),
       owned_(&emplace<Label>("", FontStyle{"medium", 40}, overlay_style::TEXT_SOFT)),
       price_(&emplace<Label>(std::to_string(cost_), FontStyle{"bold", 60})),

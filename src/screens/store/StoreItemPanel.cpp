@@ -32,8 +32,8 @@ StoreItemPanel::StoreItemPanel(ScreenContext& context, std::string name)
     : itemName(std::move(name)),
       baseCost(wholeOf(valueUnder(itemOf(context.services.data, itemName), "cost"))),
       services_(context.services), known_(itemOf(services_.data, itemName).is_object()),
-      badge_(
-          &emplace<IconDisc>(std::string(item_look::icon(itemName)), item_look::color(itemName))),
+      badge_(&emplace<IconDisc>(std::string(ItemLook::of(itemName).icon),
+                                ItemLook::of(itemName).color)),
       title_(&emplace<Label>("", FontStyle{"bold", 80})),
       description_(&emplace<Label>("", FontStyle{"medium", 46}, overlay_style::TEXT_SOFT)),
       price_(&emplace<Label>(std::to_string(baseCost), FontStyle{"bold", 64}, overlay_style::GOLD)),

@@ -149,7 +149,7 @@ TEST_F(CompletionOverlayTest, NextLevelMovesOnAndHides) {
 
 TEST_F(CompletionOverlayTest, RetryReplaysTheLevelFromItsStart) {
     CompletionOverlay& overlay = overlayOn(399, "journey");
-    answerRight(level());
+    answerRight(*services);
     level().setElapsedTime(75);
     const Json equations = level().getEquations();
     int routeChanges = 0;
@@ -167,7 +167,7 @@ TEST_F(CompletionOverlayTest, RetryReplaysTheLevelFromItsStart) {
 
 TEST_F(CompletionOverlayTest, RetryOfAnEndedRunStartsANewRun) {
     CompletionOverlay& overlay = overlayOn(4, "suddenDeath");
-    answerRight(level());
+    answerRight(*services);
     level().getPersistedState()["points"] = 130;
     level().suddenlyDie();
     overlay._show("die");

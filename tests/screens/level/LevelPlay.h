@@ -1,13 +1,10 @@
 #pragma once
 
 #include "core/JsonValues.h"
-#include "level/LevelStore.h"
-#include "platform/Geometry.h"
 #include "services/Services.h"
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace numbleap::test {
 
@@ -25,28 +22,9 @@ inline void enterLevel(Services& services, std::int64_t level,
     services.history.assign("/level", Json{{"level", level}, {"mode", mode}});
 }
 
-// The wheel positions of the current equation's operands, in order: the answer it was made from.
-inline std::vector<std::int64_t> operandPositions(LevelStore& level) {
-    const Json equation = level.getCurrentEquation();
-    const Json& wheel = level.getNumbers();
-    std::vector<std::int64_t> positions;
-    for (std::size_t i = 0; i + 2 < equation.size(); i += 2) {
-        for (std::size_t at = 0; at < wheel.size(); ++at) {
-            if (realOf(wheel[at]) == realOf(equation[i])) {
-                positions.push_back(static_cast<std::int64_t>(at));
-                break;
-            }
-        }
-    }
-    return positions;
-}
-
-// Chooses the right numbers as the number widgets would, and lets go.
-inline void answerRight(LevelStore& level) {
-    for (const std::int64_t position : operandPositions(level)) {
-        level.addNumber(position, Vec2{100.0f * static_cast<float>(position), 50.0f});
-    }
-    level.checkNums();
+// Chooses the numbers that the current equation was made from and lets go, as the GPS does.
+inline void answerRight(Services& services) {
+    services.profileStore.useGPS(services.levelStore.getCurrentEquation());
 }
 
 } // namespace numbleap::test

@@ -63,15 +63,14 @@ TEST_F(OverlayShots, CompletionOverlayOutcomes) {
 }
 
 TEST_F(OverlayShots, LevelPopupPanels) {
-    LevelStore& level = services().levelStore;
     auto& popup = page().emplace<LevelPopup>(game->shell().context());
     popup._show("Tutorial");
     settledShot("level-popup-tutorial");
 
     popup._show("History", "");
     settledShot("level-popup-history-empty");
-    answerRight(level);
-    answerRight(level);
+    answerRight(services());
+    answerRight(services());
     popup._show("History", "");
     settledShot("level-popup-history");
 

@@ -51,14 +51,14 @@ TEST_F(SolvedEquationListTest, AnEmptyListShowsItsNotice) {
     SolvedEquationList& list = build();
     EXPECT_TRUE(list.showsNotice());
     EXPECT_TRUE(list.lines().empty());
-    answerRight(level());
+    answerRight(*services);
     EXPECT_FALSE(list.showsNotice());
     EXPECT_EQ(list.lines().size(), 1u);
 }
 
 TEST_F(SolvedEquationListTest, FillsFromTheLevelAndGrowsWithEachAnswer) {
-    answerRight(level());
-    answerRight(level());
+    answerRight(*services);
+    answerRight(*services);
     const Json equations = level().getEquations();
     SolvedEquationList& list = build();
     EXPECT_FALSE(list.showsNotice());
@@ -66,7 +66,7 @@ TEST_F(SolvedEquationListTest, FillsFromTheLevelAndGrowsWithEachAnswer) {
     EXPECT_EQ(list.lines()[0], expectedLine(0));
     EXPECT_EQ(list.lines()[1], expectedLine(1));
 
-    answerRight(level());
+    answerRight(*services);
     ASSERT_EQ(list.lines().size(), 3u);
     EXPECT_EQ(list.lines()[2], expectedLine(2));
     EXPECT_EQ(level().getEquations(), equations);

@@ -57,7 +57,7 @@ TEST_F(PauseScreenTest, ResumeReturnsToTheLevelAndEndsThePause) {
 
 TEST_F(PauseScreenTest, ResetPlaysTheLevelAgainFromItsStart) {
     LevelStore& level = services->levelStore;
-    answerRight(level);
+    answerRight(*services);
     level.setElapsedTime(30);
     const Json equations = level.getEquations();
     PauseScreen& screen = pause("pauseLevel");
