@@ -19,6 +19,8 @@ protected:
     void SetUp() override {
         startGame();
         completeProfile(services());
+        // The pictures show the overlays alone, without the first level's lesson.
+        services().profileStore.completeTutorial();
         enterLevel(services(), 0);
         seconds(BackgroundLayers::FADE_SECONDS + 0.05);
     }
@@ -90,7 +92,7 @@ TEST_F(OverlayShots, HintMenuFan) {
     inventory["compass"] = 12;
     inventory["gps"] = 0;
     auto& menu = page().emplace<HintMenu>(game->shell().context());
-    menu.setPosition({1080 - 60 - HintMenu::SIZE.x, 1920 - 260 - HintMenu::SIZE.y});
+    menu.setPosition({1080 - 40 - HintMenu::SIZE.x, 1920 - 40 - HintMenu::SIZE.y});
     settledShot("level-hint-menu-closed");
     menu._on_Hints_pressed();
     settledShot("level-hint-menu-open");
