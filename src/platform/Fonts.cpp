@@ -8,6 +8,9 @@
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace numbleap {
 
@@ -26,6 +29,84 @@ int ttfAlign(TextAlign align) {
         break;
     }
     return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+int pixelWidth(TTF_Font* font, const std::string& line) {
+    int width = 0;
+    int height = 0;
+    TTF_SizeUTF8(font, line.c_str(), &width, &height);
+    return width;
+}
+
+// The bytes of the first count characters of a UTF-8 text.
+std::size_t utf8Prefix(std::string_view text, int count) {
+    std::size_t at = 0;
+    for (int seen = 0; at < text.size() && seen < count; ++seen) {
+        ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
+            ++at;
+        }
+    }
+    return at;
+}
+
+// Breaks one paragraph into lines of at most wrapPixels: between words, and inside a word that
+// is wider than a line by itself. No line keeps the blank it was broken at.
+void breakParagraph(TTF_Font* font, std::string_view paragraph, int wrapPixels,
+                    std::vector<std::string>& lines) {
+    std::string line;
+    std::size_t at = 0;
+    while (at <= paragraph.size()) {
+        const std::size_t blank = paragraph.find(' ', at);
+        const std::string word(paragraph.substr(
+            at, blank == std::string_view::npos ? std::string_view::npos : blank - at));
+        at = blank == std::string_view::npos ? paragraph.size() + 1 : blank + 1;
+        if (line.empty() && word.empty()) {
+            continue;
+        }
+        const std::string longer = line.empty() ? word : line + ' ' + word;
+        if (line.empty() || pixelWidth(font, longer) <= wrapPixels) {
+            line = longer;
+        } else {
+            lines.push_back(line);
+            line = word;
+        }
+        while (pixelWidth(font, line) > wrapPixels) {
+            int extent = 0;
+            int count = 0;
+            TTF_MeasureUTF8(font, line.c_str(), wrapPixels, &extent, &count);
+            const std::size_t cut = utf8Prefix(line, std::max(1, count));
+            if (cut >= line.size()) {
+                break;
+            }
+            lines.push_back(line.substr(0, cut));
+            line.erase(0, cut);
+        }
+    }
+    lines.push_back(line);
+}
+
+// The text with its lines broken at wrapPixels by us: SDL_ttf's own wrapping counts the blank at
+// the end of each broken line as part of it, which shifts every line but the last off centre.
+std::string brokenIntoLines(TTF_Font* font, std::string_view text, int wrapPixels) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        breakParagraph(font,
+                       text.substr(start, end == std::string_view::npos ? std::string_view::npos
+                                                                        : end - start),
+                       wrapPixels, lines);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    std::string joined = lines.front();
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        joined += '\n' + lines[i];
+    }
+    return joined;
 }
 
 } // namespace
@@ -138,11 +219,15 @@ Fonts::render(std::string_view text, const FontStyle& style, float wrapWidth, Te
 
 SDL_Surface* Fonts::renderSurface(const Opened& opened, const std::string& text, float wrapWidth,
                                   TextAlign align) {
-    const auto wrapPixels =
-        wrapWidth > 0 ? std::max(1u, static_cast<unsigned>(wrapWidth / opened.unitsPerPixel)) : 0u;
+    const std::string lines =
+        wrapWidth > 0
+            ? brokenIntoLines(opened.font, text,
+                              std::max(1, static_cast<int>(wrapWidth / opened.unitsPerPixel)))
+            : text;
     TTF_SetFontWrappedAlign(opened.font, ttfAlign(align));
+    // Wrapped at line breaks only, all of them ours by now.
     SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(opened.font, text.c_str(), {255, 255, 255, 255}, wrapPixels);
+        TTF_RenderUTF8_Blended_Wrapped(opened.font, lines.c_str(), {255, 255, 255, 255}, 0);
     if (surface == nullptr) {
         console::printLine("Fonts: cannot render \"" + text + "\": " + TTF_GetError());
     }

@@ -4,8 +4,10 @@
 #include "platform/SoftwareCanvas.h"
 
 #include <SDL_ttf.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace numbleap {
 namespace {
@@ -59,6 +61,65 @@ TEST(TextTest, WrappedTextGrowsDownwardsWithinItsWidth) {
     EXPECT_LE(wrapped.x, 400);
     EXPECT_GE(wrapped.y, 3 * line.y);
     EXPECT_NEAR(fonts.measure("one\ntwo", style).y, 2 * fonts.measure("one", style).y, 10);
+}
+
+// The horizontal middle of the ink of each line of a text drawn at the top left of the canvas,
+// in pixels.
+std::vector<float> lineInkMiddles(test::SoftwareCanvas& software, Vec2 size) {
+    std::vector<float> middles;
+    int left = 0;
+    int right = -1;
+    for (int y = 0; y <= static_cast<int>(size.y); ++y) {
+        int rowLeft = static_cast<int>(size.x);
+        int rowRight = -1;
+        for (int x = 0; y < static_cast<int>(size.y) && x < static_cast<int>(size.x); ++x) {
+            if (software.pixel(x, y).r > 128) {
+                rowLeft = std::min(rowLeft, x);
+                rowRight = std::max(rowRight, x);
+            }
+        }
+        if (rowRight >= 0) {
+            left = right < 0 ? rowLeft : std::min(left, rowLeft);
+            right = std::max(right, rowRight);
+        } else if (right >= 0) {
+            middles.push_back(static_cast<float>(left + right) / 2);
+            right = -1;
+        }
+    }
+    return middles;
+}
+
+TEST(TextTest, WrappedCentredLinesShareTheTextsMiddle) {
+    test::SoftwareCanvas software(1080, 1920);
+    Canvas& canvas = software.canvas();
+    struct Case {
+        const char* text;
+        float wrapWidth;
+        std::size_t lines;
+    };
+    const std::vector<Case> cases{
+        {"I have faith in you", 500, 2},
+        {"I have faith in you", 300, 3},
+        {"Take your time", 400, 2},
+        {"aaaa bbbb cccc dddd eeee", 400, 3},
+        {"Drag through the numbers\nto fill the blanks", 1000, 2},
+        {"Extraordinarily", 300, 2},
+    };
+    for (const Case& c : cases) {
+        auto [texture, size] =
+            canvas.fonts().render(c.text, {"bold", 70}, c.wrapWidth, TextAlign::Centre);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_LE(size.x, c.wrapWidth) << c.text;
+        canvas.beginFrame(BLACK);
+        canvas.drawTexture(*texture, {0, 0, size.x, size.y});
+        const std::vector<float> middles = lineInkMiddles(software, size);
+        ASSERT_EQ(middles.size(), c.lines) << c.text << " at " << c.wrapWidth;
+        for (std::size_t line = 0; line < middles.size(); ++line) {
+            // Glyphs' own side bearings shift the ink by a pixel or two, a blank by far more.
+            EXPECT_NEAR(middles[line], size.x / 2, 3)
+                << c.text << " at " << c.wrapWidth << ", line " << line;
+        }
+    }
 }
 
 TEST(TextTest, EmojiRenderInColourAtTheAskedSize) {
