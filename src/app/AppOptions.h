@@ -1,10 +1,18 @@
 #pragma once
 
+#include "core/JsonValues.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace numbleap {
+
+// A route to open at the start, with its data (a dictionary, or nothing).
+struct RouteRequest {
+    std::string path;
+    Json data;
+};
 
 // What the command line asked of a run of the game.
 struct AppOptions {
@@ -20,6 +28,8 @@ struct AppOptions {
     int windowWidth = 540;
     int windowHeight = 960;
     bool gallery = false;
+    // Opened once the profile gate has passed (--open).
+    std::optional<RouteRequest> open;
 };
 
 } // namespace numbleap

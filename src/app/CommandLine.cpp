@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/DecimalArgument.h"
+#include "app/OpenFlag.h"
 
 #include <limits>
 #include <optional>
@@ -115,6 +116,7 @@ void addGameFlags(CLI::App& parser, AppOptions& options) {
         [&options](const std::string& text) { return parseWindowSize(text, options); },
         "Window size in pixels, WIDTHxHEIGHT (default 540x960, headless 1080x1920)", "WxH");
     parser.add_flag("--gallery", options.gallery, "Show the widget gallery");
+    addOpenFlag(parser, options);
     parser.parse_complete_callback([&options, window] {
         if (options.headless && window->count() == 0) {
             options.windowWidth = 1080;

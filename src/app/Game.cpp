@@ -58,6 +58,9 @@ Game::Game(const AppOptions& options, std::unique_ptr<Window> window)
         audio_->update();
         shell_->applyPendingRebuild();
     });
+    if (options.open) {
+        opener_ = std::make_unique<RouteOpener>(*services_, *options.open);
+    }
 }
 
 } // namespace numbleap

@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "app/FrameLoop.h"
+#include "app/RouteOpener.h"
 #include "platform/AudioDevice.h"
 #include "platform/Window.h"
 #include "screens/ShellHost.h"
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<SceneTree> tree_;
     std::unique_ptr<ShellHost> shell_;
     std::unique_ptr<FrameLoop> loop_;
+    std::unique_ptr<RouteOpener> opener_;
 };
 
 } // namespace numbleap

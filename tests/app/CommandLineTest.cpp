@@ -96,5 +96,54 @@ TEST(CommandLineTest, EmptyFolderNamesAreRefused) {
     EXPECT_EQ(parse({"--data-dir", "saves"}).dataDir, "saves");
 }
 
+TEST(CommandLineTest, OpenTakesARouteOfTheGameAndADictionaryForItsData) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string path;
+        Json data;
+    };
+    const std::vector<Case> taken{
+        {{"--open", "/level", R"({"level":0,"mode":"journey"})"},
+         "/level",
+         {{"level", 0}, {"mode", "journey"}}},
+        {{"--open", "/journey/forest"}, "/journey/forest", nullptr},
+        {{"--open", "/store", "{}", "--headless"}, "/store", Json::object()},
+        {{"--open", "/pause", R"({"type":"pauseLevel"})"}, "/pause", {{"type", "pauseLevel"}}},
+    };
+    for (const Case& c : taken) {
+        const AppOptions options = parse(c.arguments);
+        ASSERT_TRUE(options.open.has_value()) << c.path;
+        EXPECT_EQ(options.open->path, c.path);
+        EXPECT_EQ(options.open->data, c.data) << c.path;
+    }
+    EXPECT_FALSE(parse({}).open.has_value());
+}
+
+TEST(CommandLineTest, OpenRefusesUnknownRoutesAndDataThatIsNoDictionary) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string said;
+    };
+    const std::vector<Case> refused{
+        {{"--open", "/nowhere"}, "no screen of the game has the route /nowhere"},
+        {{"--open", "/journey/forest/extra"}, "no screen"},
+        {{"--open", "/level", "[1, 2]"}, "must be a JSON dictionary"},
+        {{"--open", "/level", "level 0"}, "must be a JSON dictionary"},
+        {{"--open", "/level", R"({"level":0)"}, "must be a JSON dictionary"},
+        {{"--open", "/level", "7"}, "must be a JSON dictionary"},
+    };
+    for (const Case& c : refused) {
+        try {
+            parse(c.arguments);
+            ADD_FAILURE() << "taken: " << c.arguments[1];
+        } catch (const CLI::ValidationError& error) {
+            const std::string what = error.what();
+            EXPECT_NE(what.find(c.said), std::string::npos) << what;
+            EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+        }
+    }
+    EXPECT_THROW(parse({"--open"}), CLI::ArgumentMismatch);
+}
+
 } // namespace
 } // namespace numbleap

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,7 @@ protected:
         options.windowWidth = WIDTH;
         options.windowHeight = HEIGHT;
         options.screenshotDir = shotsDir().string();
+        options.open = openAtStart;
         game = Game::open(options);
         ASSERT_NE(game, nullptr);
         frames(1);
@@ -64,6 +66,8 @@ protected:
     SceneTree& tree() { return game->tree(); }
 
     TempDir dir;
+    // What --open asks for at the next start.
+    std::optional<RouteRequest> openAtStart;
     std::unique_ptr<Game> game;
 };
 
