@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace numbleap {
 
@@ -58,16 +59,33 @@ Json normalizeFlat(const Json& saved, const Json& shape) {
     return result;
 }
 
+// The text form of every file: one compact line and a newline.
+std::string textOf(const Json& data) {
+    return withWholeRealsAsIntegers(data).dump(-1, ' ', false, Json::error_handler_t::replace) +
+           "\n";
+}
+
+void reportSaveFailure(const std::filesystem::path& fileName, const std::string& error) {
+    console::printLine("Could not save " + fileName.string() + " (" + error +
+                       "); the old file is kept");
+}
+
 } // namespace
 
 Database::Database(std::filesystem::path dataDirectory)
     : dataDirectory_(std::move(dataDirectory)) {}
+
+Database::~Database() {
+    flush();
+}
 
 std::filesystem::path Database::namedFilePath(std::string_view fileName) const {
     return dataDirectory_ / (std::string(fileName) + ".json");
 }
 
 Json Database::readJsonFile(const std::filesystem::path& fileName, const Json& defaultVal) {
+    reportFailedSaves();
+    writer_.waitFor(fileName);
     if (!FileStore::exists(fileName)) {
         // A missing file is left behind empty, and an empty file means the defaults.
         FileStore::createEmpty(fileName);
@@ -106,12 +124,50 @@ Json Database::readJsonFile(const std::filesystem::path& fileName, const Json& d
 }
 
 bool Database::writeJsonFile(const std::filesystem::path& fileName, const Json& data) {
-    const std::string text =
-        withWholeRealsAsIntegers(data).dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
-    const FileStore::Outcome outcome = FileStore::writeWholeAtomically(fileName, text);
+    reportFailedSaves();
+    writer_.waitFor(fileName);
+    const FileStore::Outcome outcome = FileStore::writeWholeAtomically(fileName, textOf(data));
     if (!outcome) {
-        console::printLine("Could not save " + fileName.string() + " (" + outcome.error +
-                           "); the old file is kept");
+        reportSaveFailure(fileName, outcome.error);
+    }
+    return outcome.ok;
+}
+
+void Database::saveJsonFile(const std::filesystem::path& fileName, const Json& data) {
+    reportFailedSaves();
+    writer_.write(fileName, textOf(data));
+}
+
+void Database::save(std::string_view fileName, const Json& data) {
+    saveJsonFile(namedFilePath(fileName), data);
+}
+
+bool Database::flush() {
+    writer_.flush();
+    return reportFailedSaves();
+}
+
+bool Database::reportFailedSaves() {
+    const std::vector<FileWriter::Failure> failures = writer_.takeFailures();
+    for (const FileWriter::Failure& failure : failures) {
+        reportSaveFailure(failure.path, failure.error);
+    }
+    return failures.empty();
+}
+
+bool Database::exists(const std::filesystem::path& fileName) {
+    writer_.waitFor(fileName);
+    return FileStore::exists(fileName);
+}
+
+bool Database::deleteFile(const std::filesystem::path& fileName) {
+    writer_.waitFor(fileName);
+    if (!FileStore::exists(fileName)) {
+        return true;
+    }
+    const FileStore::Outcome outcome = FileStore::remove(fileName);
+    if (!outcome) {
+        console::printLine("Could not delete " + fileName.string() + " (" + outcome.error + ")");
     }
     return outcome.ok;
 }

@@ -65,7 +65,7 @@ void Global::setMusicVolume(std::int64_t volume) {
 }
 
 void Global::save() {
-    database_.write(Database::FILES.SAVEGAME, fileState);
+    database_.save(Database::FILES.SAVEGAME, fileState);
 }
 
 void Global::loadGame() {

@@ -3,9 +3,6 @@
 #include "core/Database.h"
 #include "core/Global.h"
 
-#include <filesystem>
-#include <system_error>
-
 namespace numbleap {
 
 void Global::devMode() {
@@ -32,12 +29,7 @@ void Global::unlockCheats() {
 
 void Global::uncheat() {
     fileState["cheated"] = false;
-    const std::filesystem::path savegame = database_.namedFilePath(Database::FILES.SAVEGAME);
-    std::error_code error;
-    std::filesystem::remove(savegame, error);
-    if (error) {
-        console::printLine("could not delete " + savegame.string() + ": " + error.message());
-    }
+    database_.deleteFile(database_.namedFilePath(Database::FILES.SAVEGAME));
     Global_rebuildShell.emit();
 }
 

@@ -231,7 +231,7 @@ void ProfileStore::unlockModeLevel(std::string_view mode, std::int64_t level) {
 }
 
 void ProfileStore::save() {
-    database_.write(Database::FILES.PROFILES, fileState);
+    database_.save(Database::FILES.PROFILES, fileState);
 }
 
 } // namespace numbleap

@@ -165,5 +165,44 @@ TEST_F(DatabaseTest, InvalidTextInValuesIsWrittenWithoutFailing) {
     EXPECT_TRUE(database.readJsonFile(dir / "odd.json").is_object());
 }
 
+TEST_F(DatabaseTest, QueuedSavesAreSeenByTheNextReadDeletionOrTest) {
+    for (int round = 0; round < 50; ++round) {
+        database.save("savegame", Json{{"round", round}});
+        EXPECT_EQ(database.readObj("savegame", Json{{"round", -1}})["round"], round);
+    }
+    database.saveJsonFile(dir / "level.json", Json{{"0", 1}});
+    EXPECT_TRUE(database.exists(dir / "level.json"));
+    database.saveJsonFile(dir / "level.json", Json{{"0", 2}});
+    EXPECT_TRUE(database.deleteFile(dir / "level.json"));
+    EXPECT_FALSE(database.exists(dir / "level.json"));
+    EXPECT_TRUE(database.deleteFile(dir / "level.json"));
+    // A synchronous write comes after the queued ones of its file.
+    database.saveJsonFile(dir / "mixed.json", Json{{"queued", true}});
+    ASSERT_TRUE(database.writeJsonFile(dir / "mixed.json", Json{{"queued", false}}));
+    EXPECT_TRUE(database.flush());
+    EXPECT_EQ(readText(dir / "mixed.json"), "{\"queued\":false}\n");
+}
+
+TEST_F(DatabaseTest, AFailedQueuedSaveIsToldOnceWithItsFile) {
+    writeText(dir / "plain", "x");
+    Database blocked(dir / "plain");
+    console::Capture capture;
+    blocked.save("savegame", shape);
+    EXPECT_FALSE(blocked.flush());
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_TRUE(capture.contains("savegame.json"));
+    EXPECT_TRUE(blocked.flush());
+    EXPECT_EQ(capture.lines().size(), 1u);
+}
+
+TEST_F(DatabaseTest, EndingWritesWhatWasQueued) {
+    {
+        Database ending(dir.path());
+        ending.save("profiles", Json::array({shape}));
+    }
+    EXPECT_EQ(readText(dir / "profiles.json"),
+              "[{\"cheated\":false,\"currentProfile\":0,\"musicVolume\":3}]\n");
+}
+
 } // namespace
 } // namespace numbleap

@@ -11,6 +11,7 @@ class ProfileStoreTest : public ProgressionFixture {
 protected:
     void writeProfiles(const std::string& text) { std::ofstream(dir / "profiles.json") << text; }
     Json savedProfiles() {
+        database.flush();
         return Json::parse(FileStore::readWhole(dir / "profiles.json").value());
     }
     std::vector<Json> gemEvents;
@@ -84,10 +85,10 @@ TEST_F(ProfileStoreTest, CompletingLevelsFollowsTheModeOfTheRoute) {
         std::int64_t unlocked;
     } journey[] = {{3, 4}, {1, 4}, {10, 11}};
     for (const auto& step : journey) {
-        std::filesystem::remove(dir / "profiles.json");
+        database.deleteFile(dir / "profiles.json");
         profiles.completeLevel(step.level);
         EXPECT_EQ(profiles.getLevelUnlocked(), step.unlocked) << step.level;
-        EXPECT_TRUE(std::filesystem::exists(dir / "profiles.json"));
+        EXPECT_TRUE(database.exists(dir / "profiles.json"));
     }
 
     history.assign("/arcade/countdown");

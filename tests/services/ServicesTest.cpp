@@ -10,7 +10,9 @@
 namespace numbleap {
 namespace {
 
-std::string readText(const std::filesystem::path& path) {
+// The text of a file once the services' queued saves are written.
+std::string readText(Services& services, const std::filesystem::path& path) {
+    services.database.flush();
     return FileStore::readWhole(path).value_or("");
 }
 
@@ -22,7 +24,7 @@ TEST(Services, FirstStartWritesTheDefaultSavegame) {
     services.start();
     EXPECT_TRUE(services.global.loaded);
     EXPECT_EQ(services.history.size(), 1u);
-    EXPECT_EQ(readText(dir / "savegame.json"),
+    EXPECT_EQ(readText(services, dir / "savegame.json"),
               "{\"cheated\":false,\"currentProfile\":0,\"musicVolume\":3}\n");
 
     test::TempDir otherDir;
@@ -44,7 +46,7 @@ TEST(Services, TheDeveloperCheatFillsTheInventoryAndOpensTheWholeJourney) {
     EXPECT_EQ(services.profileStore.getLevelUnlocked(), 10001);
     EXPECT_TRUE(services.worldStore.isWorldUnlocked("ocean"));
     EXPECT_TRUE(services.global.getCheated());
-    const Json saved = Json::parse(readText(dir / "profiles.json"));
+    const Json saved = Json::parse(readText(services, dir / "profiles.json"));
     EXPECT_EQ(saved[0]["inventory"], expected);
     EXPECT_EQ(saved[0]["levelUnlocked"], 10001);
 }
@@ -56,9 +58,9 @@ TEST(Services, GarbageSavegameIsKeptAsideAndReported) {
     console::Capture capture;
     services.start();
     EXPECT_TRUE(capture.contains("savegame.json"));
-    EXPECT_EQ(readText(dir / "savegame.json.corrupt"), "\x01garbage");
+    EXPECT_EQ(readText(services, dir / "savegame.json.corrupt"), "\x01garbage");
     EXPECT_EQ(services.global.getMusicVolume(), 3);
-    EXPECT_EQ(readText(dir / "savegame.json"),
+    EXPECT_EQ(readText(services, dir / "savegame.json"),
               "{\"cheated\":false,\"currentProfile\":0,\"musicVolume\":3}\n");
     ASSERT_EQ(services.global.toasts.size(), 1u);
     EXPECT_EQ(services.global.toasts.front()["isError"], true);
@@ -79,8 +81,9 @@ TEST(Services, DamagedProfilesAreKeptAsideAndTheGameStartsWithABlankProfile) {
         console::Capture capture;
         services.start();
         EXPECT_TRUE(capture.contains("profiles.json")) << file.name;
-        EXPECT_EQ(readText(dir / "profiles.json.corrupt"), "from an earlier start") << file.name;
-        EXPECT_EQ(readText(dir / "profiles.json.corrupt.1"), file.text) << file.name;
+        EXPECT_EQ(readText(services, dir / "profiles.json.corrupt"), "from an earlier start")
+            << file.name;
+        EXPECT_EQ(readText(services, dir / "profiles.json.corrupt.1"), file.text) << file.name;
         ASSERT_EQ(services.profileStore.getProfiles().size(), 1u) << file.name;
         EXPECT_EQ(services.profileStore.getCurrentProfile(), ProfileStore::templateState);
         ASSERT_EQ(services.global.toasts.size(), 1u) << file.name;
