@@ -9,6 +9,7 @@
 #include "puzzle/Functions.h"
 #include "puzzle/GlobalMath.h"
 #include "puzzle/LG.h"
+#include "puzzle/LevelRecipe.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -30,6 +31,7 @@ struct Engine {
     Functions functions{random, data, difficulty};
     EG eg{functions, globalMath};
     LG lg{eg, functions};
+    LevelRecipe recipe{functions, eg, lg};
 };
 
 Engine& engine() {
@@ -56,21 +58,13 @@ void oneEquationOfTheHardestPreset(benchmark::State& state) {
 }
 BENCHMARK(oneEquationOfTheHardestPreset);
 
-// One level as the level service builds it: wheel size, wheel, equations.
-Json wholeLevel(Engine& e, const Json& preset) {
-    Json numbersTable = preset["numbers"];
-    const std::int64_t wheelCount = wholeOf(e.functions.rollDie(preset["wheelCount"]));
-    const Json wheel = e.functions.generateNumbers(wheelCount, numbersTable);
-    return e.lg.generateLevel(preset, wheel);
-}
-
 void wholeLevelOfPreset(benchmark::State& state, const std::string& id) {
     Engine& e = engine();
     const Json preset = e.data.readDifficultyPresets()[id];
     std::vector<double> milliseconds;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(wholeLevel(e, preset));
+        benchmark::DoNotOptimize(e.recipe.generateLevel(preset, false));
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(elapsed.count());
         milliseconds.push_back(elapsed.count() * 1000.0);

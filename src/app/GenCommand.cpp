@@ -11,6 +11,7 @@
 #include "puzzle/Functions.h"
 #include "puzzle/GlobalMath.h"
 #include "puzzle/LG.h"
+#include "puzzle/LevelRecipe.h"
 
 #include <filesystem>
 #include <limits>
@@ -61,6 +62,7 @@ int GenCommand::run(std::ostream& out) const {
     Functions functions(random, files, difficulty);
     EG eg(functions, globalMath);
     LG lg(eg, functions);
+    LevelRecipe recipe(functions, eg, lg);
 
     const bool arcade = mode_ != "journey";
     if (arcade && level_ > std::numeric_limits<std::int64_t>::max() / ARCADE_COUNT_FACTOR) {
@@ -73,25 +75,10 @@ int GenCommand::run(std::ostream& out) const {
         if (preset.is_null()) {
             return 1;
         }
-        Json numbersTable = preset.value("numbers", Json::object());
-        const std::int64_t wheelCount =
-            wholeOf(functions.rollDie(preset.value("wheelCount", Json())));
-        const Json wheel = functions.generateNumbers(wheelCount, numbersTable);
-        Json equations = Json::array();
-        if (arcade) {
-            // An arcade level starts with one equation; the next come as the player solves them.
-            const Json allowNegatives = preset.value("allowNegatives", Json(false));
-            const std::int64_t operandCount =
-                wholeOf(functions.rollDie(preset.value("operandCount", Json())));
-            equations.push_back(eg.generateEquation(
-                preset.value("availableOps", Json()), operandCount, Json::array(), wheel,
-                allowNegatives.is_boolean() && allowNegatives.get<bool>()));
-        } else {
-            equations = lg.generateLevel(preset, wheel);
-        }
+        const LevelRecipe::Level level = recipe.generateLevel(preset, arcade);
         const Json line = {{"preset", preset.value("name", Json(""))},
-                           {"numbers", wheel},
-                           {"equations", equations}};
+                           {"numbers", level.numbers},
+                           {"equations", level.equations}};
         out << line.dump() << '\n';
     }
     return 0;

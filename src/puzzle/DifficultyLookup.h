@@ -19,4 +19,10 @@ inline constexpr std::array<std::string_view, 5> DIFFICULTY_NAMES = {"beginner",
 // key is above count or the table is not a dictionary.
 std::optional<std::string> findPresetId(const Json& levelTable, std::int64_t count);
 
+// The preset id that a level plays when findPresetId gives none, or one that presets lacks: the
+// id under the largest key at most count that presets holds, else the one under the smallest key
+// that presets holds. Nothing when presets holds no id of the table.
+std::optional<std::string> findNearestPresetId(const Json& levelTable, const Json& presets,
+                                               std::int64_t count);
+
 } // namespace numbleap

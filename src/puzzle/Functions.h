@@ -69,8 +69,9 @@ public:
     }
 
     // The difficulty preset that applies at count (a journey level, or ten times an arcade level)
-    // for the current difficulty, as a fresh copy; nothing, with one console line, when the data
-    // have none.
+    // for the current difficulty, as a fresh copy. When no key applies or the preset is missing,
+    // the nearest one of the difficulty (findNearestPresetId), with one console line, so that the
+    // level can still be played; nothing, with one line, when the difficulty has no preset.
     Json getDifficulty(std::int64_t count) const;
 
     // Scoring.

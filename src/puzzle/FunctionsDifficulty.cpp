@@ -14,20 +14,24 @@ Json Functions::getDifficulty(std::int64_t count) const {
                            "\"");
         return nullptr;
     }
-    const std::optional<std::string> presetId = findPresetId(*levelTable, count);
-    if (!presetId) {
-        console::printLine("getDifficulty: no preset of \"" + difficulty + "\" applies at " +
-                           std::to_string(count));
-        return nullptr;
-    }
     Json presets = difficultyData_.readDifficultyPresets();
-    const auto preset = presets.is_object() ? presets.find(*presetId) : presets.end();
-    if (preset == presets.end() || !preset->is_object()) {
-        console::printLine("getDifficulty: the difficulty presets have no preset \"" + *presetId +
-                           "\"");
+    const std::optional<std::string> presetId = findPresetId(*levelTable, count);
+    const auto preset = presetId && presets.is_object() ? presets.find(*presetId) : presets.end();
+    if (preset != presets.end() && preset->is_object()) {
+        return std::move(*preset);
+    }
+    // A level must still be playable: it takes the nearest preset of its difficulty instead.
+    const std::string problem =
+        presetId ? "the difficulty presets have no preset \"" + *presetId + "\""
+                 : "no preset of \"" + difficulty + "\" applies at " + std::to_string(count);
+    const std::optional<std::string> nearestId = findNearestPresetId(*levelTable, presets, count);
+    if (!nearestId) {
+        console::printLine("getDifficulty: " + problem);
         return nullptr;
     }
-    return std::move(*preset);
+    console::printLine("getDifficulty: " + problem + "; playing preset \"" + *nearestId +
+                       "\" instead");
+    return std::move(presets[*nearestId]);
 }
 
 } // namespace numbleap

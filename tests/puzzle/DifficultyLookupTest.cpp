@@ -54,11 +54,11 @@ TEST_F(DifficultyLookup, KeysCompareByValue) {
     EXPECT_EQ(findPresetId(engine.data.map["hard"], 12), "T");
 }
 
-TEST_F(DifficultyLookup, NothingAppliesGivesNothingWithOneLine) {
+TEST_F(DifficultyLookup, ADifficultyWithoutAnyPresetGivesNothingWithOneLine) {
     const struct {
         const char* difficulty;
         std::int64_t count;
-    } cases[] = {{"easy", 4}, {"insane", 0}, {"beginner", 0}};
+    } cases[] = {{"insane", 0}, {"beginner", 0}};
     for (const auto& c : cases) {
         engine.difficulty.difficulty = c.difficulty;
         console::Capture capture;
@@ -70,6 +70,33 @@ TEST_F(DifficultyLookup, NothingAppliesGivesNothingWithOneLine) {
     engine.data.map = nullptr;
     console::Capture capture;
     EXPECT_EQ(idAt(5), "nothing");
+}
+
+// A level whose lookup finds nothing still plays: the nearest preset below, or the difficulty's
+// first one.
+TEST_F(DifficultyLookup, AFailedLookupTakesTheNearestPresetWithOneLine) {
+    engine.data.map["hard"] = {{"20", "T"}, {"5", "N"}, {"10", "missing"}, {"40", "gone"}};
+    const struct {
+        const char* difficulty;
+        std::int64_t count;
+        const char* id;
+        const char* line;
+    } cases[] = {
+        {"easy", 4, "A", "no preset of \"easy\" applies at 4"},
+        {"hard", 12, "N", "no preset \"missing\""},
+        {"hard", 45, "T", "no preset \"gone\""},
+        {"hard", 2, "N", "applies at 2"},
+    };
+    for (const auto& c : cases) {
+        engine.difficulty.difficulty = c.difficulty;
+        console::Capture capture;
+        EXPECT_EQ(idAt(c.count), c.id) << c.difficulty << " " << c.count;
+        ASSERT_EQ(capture.lines().size(), 1u) << c.difficulty << " " << c.count;
+        EXPECT_TRUE(capture.contains(c.line)) << capture.lines()[0];
+        EXPECT_TRUE(capture.contains(std::string("\"") + c.id + "\" instead"));
+    }
+    EXPECT_EQ(findNearestPresetId(engine.data.map["hard"], engine.data.presets, 30), "T");
+    EXPECT_EQ(findNearestPresetId(engine.data.map["hard"], nullptr, 30), std::nullopt);
 }
 
 TEST_F(DifficultyLookup, EveryLookupGivesAFreshCopy) {

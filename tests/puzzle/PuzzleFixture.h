@@ -8,6 +8,7 @@
 #include "puzzle/Functions.h"
 #include "puzzle/GlobalMath.h"
 #include "puzzle/LG.h"
+#include "puzzle/LevelRecipe.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -43,6 +44,7 @@ struct PuzzleEngine {
     Functions functions{random, data, difficulty};
     EG eg{functions, globalMath};
     LG lg{eg, functions};
+    LevelRecipe recipe{functions, eg, lg};
 };
 
 // The texts of the whole numbers from first to last: the keys of a preset's number tables.

@@ -63,17 +63,12 @@ Json soundRandomPreset(std::mt19937& random) {
 // Builds a level the way the level service does and checks it.
 void checkLevel(const Json& preset, std::uint64_t seed) {
     test::PuzzleEngine engine(seed);
-    Json numbersTable = preset.value("numbers", Json());
-    const Json wheelCount = engine.functions.rollDie(preset.value("wheelCount", Json()));
-    const Json wheel = engine.functions.generateNumbers(wholeOf(wheelCount), numbersTable);
-    const Json wheelBefore = wheel;
-    const Json opsBefore = preset.value("availableOps", Json());
-    const Json equations = engine.lg.generateLevel(preset, wheel);
-    ASSERT_EQ(wheel, wheelBefore);
-    ASSERT_EQ(preset.value("availableOps", Json()), opsBefore);
-    for (const Json& tokens : equations) {
+    const Json presetBefore = preset;
+    const LevelRecipe::Level level = engine.recipe.generateLevel(preset, false);
+    ASSERT_EQ(preset, presetBefore);
+    for (const Json& tokens : level.equations) {
         if (!tokens.empty()) {
-            ASSERT_EQ(test::equationFault(tokens, wheel), "") << preset.dump();
+            ASSERT_EQ(test::equationFault(tokens, level.numbers), "") << preset.dump();
         }
     }
 }

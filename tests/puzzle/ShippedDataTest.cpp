@@ -47,15 +47,13 @@ TEST_F(ShippedData, EveryPresetGivesSoundLevels) {
     for (const auto& [id, preset] : presets.items()) {
         for (std::uint64_t seed = 0; seed < 25; ++seed) {
             test::PuzzleEngine engine(seed);
-            Json numbersTable = preset["numbers"];
-            const std::int64_t wheelCount = engine.functions.rollDie(preset["wheelCount"]);
-            const Json wheel = engine.functions.generateNumbers(wheelCount, numbersTable);
-            ASSERT_EQ(wheel.size(), static_cast<std::size_t>(wheelCount)) << preset["name"];
-            const Json equations = engine.lg.generateLevel(preset, wheel);
-            EXPECT_GE(equations.size(), 3u);
-            EXPECT_LE(equations.size(), 20u);
-            for (const Json& tokens : equations) {
-                ASSERT_EQ(test::equationFault(tokens, wheel), "") << preset["name"];
+            const LevelRecipe::Level level = engine.recipe.generateLevel(preset, false);
+            EXPECT_GE(level.numbers.size(), 3u);
+            EXPECT_LE(level.numbers.size(), 7u);
+            EXPECT_GE(level.equations.size(), 3u);
+            EXPECT_LE(level.equations.size(), 20u);
+            for (const Json& tokens : level.equations) {
+                ASSERT_EQ(test::equationFault(tokens, level.numbers), "") << preset["name"];
             }
         }
     }
