@@ -1,6 +1,7 @@
 #include "progression/Data.h"
 
 #include "GameNames.h"
+#include "progression/DataModes.h"
 #include "progression/DataSkins.h"
 
 #include <array>
@@ -95,6 +96,7 @@ Json makeModes() {
 Data::Data()
     : skins(makeSkins()), colors(makeColors()), fonts(makeFonts()), worlds(makeWorlds(colors)),
       buyables(makeBuyables()), modes(makeModes()),
-      arcadeModes(Json::array({"countdown", "gauntlet", "suddenDeath"})) {}
+      arcadeModes(Json::array({"countdown", "gauntlet", "suddenDeath"})),
+      modeDifficultyMap(makeModeDifficultyMap()), modeSettings(makeModeSettings()) {}
 
 } // namespace numbleap

@@ -3,10 +3,14 @@
 
 #include "core/JsonValues.h"
 
+#include <cstdint>
+#include <map>
+
 namespace numbleap {
 
 // The game's static tables: encouragement skins, named colours, white text styles, the journey's
-// worlds, the hint items on sale and the names of the modes. Built once, never changed.
+// worlds, the hint items on sale, the names of the modes and the arcade levels. Built once, never
+// changed.
 class Data {
 public:
     Data();
@@ -26,6 +30,12 @@ public:
     const Json modes;
     // The arcade modes, in their order.
     const Json arcadeModes;
+    // Arcade level (the whole numbers 1 to 20) -> {"difficulty", "time allowed", "speed"}.
+    const std::map<std::int64_t, Json> modeDifficultyMap;
+    // Arcade mode -> the keys of a level's row that its route's "settings" carry, in order, each
+    // with its list of options: countdown "difficulty" and "time allowed", gauntlet "difficulty"
+    // and "speed", sudden death "difficulty".
+    const Json modeSettings;
 };
 
 } // namespace numbleap

@@ -45,5 +45,48 @@ TEST(Data, ColoursFontsAndItems) {
     EXPECT_EQ(levels, 400);
 }
 
+TEST(Data, ModesAndArcadeLevels) {
+    const Data data;
+    EXPECT_EQ(data.modes, (Json{{"countdown", "countdown"},
+                                {"gauntlet", "gauntlet"},
+                                {"journey", "journey"},
+                                {"suddenDeath", "suddenDeath"}}));
+    EXPECT_EQ(data.arcadeModes, (Json{"countdown", "gauntlet", "suddenDeath"}));
+
+    ASSERT_EQ(data.modeDifficultyMap.size(), 20u);
+    EXPECT_EQ(data.modeDifficultyMap.begin()->first, 1);
+    const struct {
+        std::int64_t level;
+        const char* difficulty;
+        int timeAllowed;
+        const char* speed;
+    } rows[] = {{1, "easy", 300, "sluggish"},     {5, "easy", 300, "lightning"},
+                {6, "moderate", 300, "sluggish"}, {8, "moderate", 300, "normal"},
+                {9, "moderate", 180, "brisk"},    {12, "hard", 180, "relaxed"},
+                {14, "hard", 180, "brisk"},       {15, "hard", 60, "lightning"},
+                {16, "insane", 60, "sluggish"},   {20, "insane", 60, "lightning"}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(data.modeDifficultyMap.at(row.level), (Json{{"difficulty", row.difficulty},
+                                                              {"time allowed", row.timeAllowed},
+                                                              {"speed", row.speed}}))
+            << row.level;
+    }
+
+    // The settings that a level's route carries are the entries of its row under the mode's keys.
+    const auto settingsOf = [&data](const char* mode, std::int64_t level) {
+        Json settings = Json::object();
+        for (const auto& [key, options] : data.modeSettings[mode].items()) {
+            settings[key] = data.modeDifficultyMap.at(level)[key];
+        }
+        return settings;
+    };
+    EXPECT_EQ(settingsOf("gauntlet", 12), (Json{{"difficulty", "hard"}, {"speed", "relaxed"}}));
+    EXPECT_EQ(settingsOf("countdown", 9),
+              (Json{{"difficulty", "moderate"}, {"time allowed", 180}}));
+    EXPECT_EQ(settingsOf("suddenDeath", 20), (Json{{"difficulty", "insane"}}));
+    EXPECT_EQ(data.modeSettings["countdown"]["time allowed"], (Json{60, 180, 300}));
+    EXPECT_EQ(data.modeSettings["gauntlet"]["speed"].size(), 5u);
+}
+
 } // namespace
 } // namespace numbleap
