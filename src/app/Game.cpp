@@ -43,6 +43,8 @@ Game::Game(const AppOptions& options, std::unique_ptr<Window> window)
         FrameLoop::Settings{options.headless, options.frames,
                             options.screenshotDir.empty() ? "." : options.screenshotDir});
 
+    // The level's swipe sees every press and release before the controls do.
+    services_->levelStore.listenTo(tree_->inputHooks());
     Global& global = services_->global;
     loop_->backRequested.connect(*shell_, [&global] { global.handleBackRequest(); });
     services_->history.quitRequested.connect(*shell_, [this] { loop_->quit(); });

@@ -18,11 +18,11 @@ Json modeTemplate() {
     return Json{{"locked", true}, {"levelCompleted", 0}, {"levelUnlocked", 0}};
 }
 
-Json toast(const char* title, std::string desc) {
+} // namespace
+
+Json ProfileStore::toast(const char* title, std::string desc) {
     return Json{{"title", title}, {"desc", std::move(desc)}, {"pos", {0, 100}}};
 }
-
-} // namespace
 
 const Json ProfileStore::templateState = Json{
     {"avatar", ""},
@@ -40,10 +40,12 @@ const Json ProfileStore::templateState = Json{
 };
 
 ProfileStore::ProfileStore(Database& database, const StorageFunctions& functions, Global& global,
-                           const Data& data, const WorldStore& worlds)
-    : database_(database), functions_(functions), global_(global), data_(data), worlds_(worlds) {}
+                           const Data& data, const WorldStore& worlds, RandomSource& random)
+    : database_(database), functions_(functions), global_(global), data_(data), worlds_(worlds),
+      random_(random) {}
 
-void ProfileStore::start() {
+void ProfileStore::start(HintTarget& level) {
+    level_ = &level;
     const Json shape = functions_.deepCopyObj(templateState);
     const Json saved = database_.readArr(Database::FILES.PROFILES, shape);
     fileState = Json::array();

@@ -15,6 +15,8 @@ namespace numbleap {
 class Data;
 class Database;
 class Global;
+class HintTarget;
+class RandomSource;
 class StorageFunctions;
 class WorldStore;
 
@@ -24,12 +26,13 @@ class WorldStore;
 class ProfileStore : public DifficultySource, public JourneyProgress {
 public:
     ProfileStore(Database& database, const StorageFunctions& functions, Global& global,
-                 const Data& data, const WorldStore& worlds);
+                 const Data& data, const WorldStore& worlds, RandomSource& random);
     ProfileStore(const ProfileStore&) = delete;
     ProfileStore& operator=(const ProfileStore&) = delete;
 
     // Loads and normalises the saved list, or starts with one blank profile. Writes nothing.
-    void start();
+    // The hint items act on level, the level service, which is built after the profiles.
+    void start(HintTarget& level);
 
     static const Json templateState;
     // The list of profile records, never empty.
@@ -76,10 +79,33 @@ public:
     void unlockModeLevel(std::string_view mode, std::int64_t level);
     void save();
 
+    // Hint items (the keys of the inventory and of Data::buyables). useHint uses one item of
+    // type on the current equation; every use ends the streak, a completed use lowers the count,
+    // publishes Profile_updateHintStats and saves, after all that the item did. False, without
+    // any effect, when the profile owns none, the name is no item or no equation is being played;
+    // false, with the streak ended but the item kept, when the compass or the GPS refuses.
+    bool useHint(std::string_view type);
+    // Reveals one operand of the equation that holds no hint yet, at random, by publishing
+    // Profile_compassUsed; refuses with a toast when at most one such operand is left, so the
+    // last open box is never filled.
+    bool useCompass(const Json& equation);
+    // Selects the equation's operands on the wheel, in order, and checks them: the answer the
+    // equation was generated from. Refuses, with one console line, when an operand is not on the
+    // wheel.
+    bool useGPS(const Json& equation);
+
     // prevGems, nextGems: published after the file holds the new count.
     Signal<std::int64_t, std::int64_t> Profile_gemsChanged;
+    // number (the operand's token text), index (its position among the operands).
+    Signal<const std::string&, std::int64_t> Profile_compassUsed;
+    // A hint item has been used.
+    Signal<> Profile_updateHintStats;
 
 private:
+    // A toast request at the usual place near the top.
+    static Json toast(const char* title, std::string desc);
+    // False, with one console line, before start() has handed over the level.
+    bool hasLevel(std::string_view operation) const;
     std::size_t currentIndex() const;
     const Json& modeRecord(std::string_view mode) const;
     Json& modeRecord(std::string_view mode);
@@ -89,6 +115,8 @@ private:
     Global& global_;
     const Data& data_;
     const WorldStore& worlds_;
+    RandomSource& random_;
+    HintTarget* level_ = nullptr;
     mutable std::optional<std::int64_t> reportedBadIndex_;
 };
 

@@ -19,8 +19,12 @@ Services::Services(const ServicesOptions& options)
     : database(options.dataDirectory),
       global(history, database, random, options.seed, options.adsPlugin),
       difficultyFiles(database, difficultyFolder(options)), functions(random, difficultyFiles),
-      eg(functions, globalMath), lg(eg, functions), worldStore(data, history, random),
-      profileStore(database, functions, global, data, worldStore) {}
+      eg(functions, globalMath), lg(eg, functions), levelRecipe(functions, eg, lg),
+      worldStore(data, history, random),
+      profileStore(database, functions, global, data, worldStore, random),
+      modeStore(data, profileStore, worldStore),
+      levelStore(history, database, global, functions, globalMath, levelRecipe, worldStore,
+                 profileStore, modeStore) {}
 
 void Services::start() {
     if (started_) {
@@ -32,8 +36,11 @@ void Services::start() {
     // the mode worlds then draw their looks from the seeded source.
     global.start(&profileCheats_);
     functions.start(profileStore);
-    profileStore.start();
+    profileStore.start(levelStore);
     worldStore.start(profileStore);
+    modeStore.start(levelStore);
+    // Last: its handler loads levels, which reads all of the above.
+    levelStore.start();
 }
 
 } // namespace numbleap

@@ -5,8 +5,10 @@
 #include "core/Global.h"
 #include "core/History.h"
 #include "core/Session.h"
+#include "level/LevelStore.h"
 #include "platform/RandomSource.h"
 #include "progression/Data.h"
+#include "progression/ModeStore.h"
 #include "progression/ProfileStore.h"
 #include "progression/WorldStore.h"
 #include "puzzle/DifficultyFiles.h"
@@ -14,6 +16,7 @@
 #include "puzzle/Functions.h"
 #include "puzzle/GlobalMath.h"
 #include "puzzle/LG.h"
+#include "puzzle/LevelRecipe.h"
 #include "services/ProfileCheats.h"
 
 #include <cstdint>
@@ -38,8 +41,10 @@ struct ServicesOptions {
 // Where two services need each other, the one declared first takes its later partner in its
 // start(), through a narrow interface of the partner's (the shared functions take the profiles
 // as their DifficultySource, the worlds take them as JourneyProgress, Global takes the profile
-// cheats as its CheatTarget). start() then starts every service once, in the order that their
-// starts read each other. The game builds one; tests build their own with a temporary folder.
+// cheats as its CheatTarget, the profiles take the level service as the HintTarget of their hint
+// items, the arcade modes take it as the CurrentLevelSource of their targets). start() then starts
+// every service once, in the order that their starts read each other. The game builds one; tests
+// build their own with a temporary folder.
 class Services {
 public:
     explicit Services(const ServicesOptions& options);
@@ -58,9 +63,12 @@ public:
     GlobalMath globalMath;
     EG eg;
     LG lg;
+    LevelRecipe levelRecipe;
     Data data;
     WorldStore worldStore;
     ProfileStore profileStore;
+    ModeStore modeStore;
+    LevelStore levelStore;
 
 private:
     ProfileCheats profileCheats_{profileStore};
