@@ -63,7 +63,7 @@ bool currentEquationFitsWheel(const Json& record) {
             return true;
         }
         const bool onWheel = std::any_of(wheel.begin(), wheel.end(), [&token](const Json& number) {
-            return sameValue(number, token);
+            return realOf(number) == realOf(token);
         });
         if (isNumberToken(valueText(token)) && !onWheel) {
             return false;

@@ -94,7 +94,7 @@ bool ProfileStore::useGPS(const Json& equation) {
         }
         std::int64_t position = 0;
         while (position < static_cast<std::int64_t>(wheel.size()) &&
-               !sameValue(wheel[static_cast<std::size_t>(position)], token)) {
+               realOf(wheel[static_cast<std::size_t>(position)]) != realOf(token)) {
             ++position;
         }
         if (position == static_cast<std::int64_t>(wheel.size())) {
