@@ -162,10 +162,10 @@ protected:
             level, [this](const Route&, const Route& next) { note("routeChanged " + next.path); });
     }
 
-    void note(std::string event) { events.push_back(std::move(event)); }
+    void note(std::string event) { events_.push_back(std::move(event)); }
 
     // The events noted since the last call.
-    std::vector<std::string> takeEvents() { return std::exchange(events, {}); }
+    std::vector<std::string> takeEvents() { return std::exchange(events_, {}); }
 
     TempDir dir;
     RandomSource random{7};
@@ -185,7 +185,7 @@ protected:
     LevelStore level{history, database, global,   functions, globalMath,
                      recipe,  worlds,   profiles, modes};
     Signal<const InputEvent&> inputHooks;
-    std::vector<std::string> events;
+    std::vector<std::string> events_;
 };
 
 } // namespace numbleap::test

@@ -165,5 +165,24 @@ TEST_F(ProfileStoreTest, AnUnknownSkinNameGivesTheDefaultSkin) {
     EXPECT_TRUE(console.contains("nonsense"));
 }
 
+TEST_F(ProfileStoreTest, TheGpsSelectsTheOperandsWithoutPositionsOrRefusesWhenOneIsMissing) {
+    startAll();
+    profiles.getInventory()["gps"] = 2;
+    fakeLevel.equation = {"6", "/", "-2", "=", "-3"};
+    fakeLevel.numbers = {4.0, -2.0, 6.0};
+    EXPECT_TRUE(profiles.useHint("gps"));
+    EXPECT_EQ(fakeLevel.calls,
+              (std::vector<std::string>{"addNumber 2", "addNumber 1", "checkNums"}));
+    EXPECT_EQ(wholeOf(profiles.getInventory()["gps"]), 1);
+
+    fakeLevel.calls.clear();
+    fakeLevel.numbers = {4, 6};
+    console::Capture capture;
+    EXPECT_FALSE(profiles.useHint("gps"));
+    EXPECT_TRUE(fakeLevel.calls.empty());
+    EXPECT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(wholeOf(profiles.getInventory()["gps"]), 1);
+}
+
 } // namespace
 } // namespace numbleap::test
