@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/Signal.h"
+#include "ui/Label.h"
+
+namespace numbleap {
+
+class FormatFunctions;
+
+// The time played, counting up from a starting value by the frame time and shown as mm:ss. It
+// shows and reports the time once a second, at each whole second, with the time just past it
+// (5.013, not 5); the level screen stores what it reports as the level's elapsed time.
+class Stopwatch : public Label {
+public:
+    explicit Stopwatch(const FormatFunctions& functions);
+
+    void start() { isTicking_ = true; }
+    void resume() { isTicking_ = true; }
+    void stop() { isTicking_ = false; }
+    bool isTicking() const { return isTicking_; }
+
+    double getElapsedTime() const { return elapsedTime_; }
+    // Sets the time and shows it at once, without a report.
+    void setElapsedTime(double seconds);
+    void reset() { setElapsedTime(0); }
+    using Label::setFont;
+    // The colour of the text.
+    void setFont(Color colour) { setFontColor(colour); }
+
+    // The elapsed time, whenever the shown second changes.
+    Signal<double> text_changed;
+
+protected:
+    void process(double dt) override;
+
+private:
+    void showTime();
+
+    const FormatFunctions& functions_;
+    double elapsedTime_ = 0;
+    bool isTicking_ = false;
+};
+
+} // namespace numbleap
