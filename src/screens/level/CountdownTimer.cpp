@@ -65,6 +65,11 @@ void CountdownTimer::process(double dt) {
     }
     const double before = timeLeft_;
     timeLeft_ = std::max(0.0, timeLeft_ - dt);
+    // Tested apart from the text, which may read the same on the frame that crosses the
+    // threshold (5.01 and 5.0 both show 00:05.0).
+    if (before > WARNING_THRESHOLD && timeLeft_ <= WARNING_THRESHOLD) {
+        setFontColor(WARNING_RED);
+    }
     const std::string shown = timeText(timeLeft_);
     if (shown == text()) {
         if (timeLeft_ == 0) {
@@ -75,9 +80,6 @@ void CountdownTimer::process(double dt) {
     }
     setText(shown);
     update_text.emit(startingTime_ - timeLeft_);
-    if (before > WARNING_THRESHOLD && timeLeft_ <= WARNING_THRESHOLD) {
-        setFontColor(WARNING_RED);
-    }
 }
 
 } // namespace numbleap

@@ -27,7 +27,7 @@ public:
     // White on the trail's colour while chosen, black on white otherwise.
     void select();
     void unselect();
-    Label& label() { return *label_; }
+    const Label& label() const { return *label_; }
 
     // Whether a point, relative to the widget's position, hits the number: the square from
     // -HIT_SIZE to HIT_SIZE, its left and top edges in, its right and bottom edges out.
