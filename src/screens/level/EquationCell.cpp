@@ -19,7 +19,7 @@ constexpr float CORNER_SHARE = 0.22f;
 constexpr Color OPERAND_FILL{255, 255, 255, 0x24};
 constexpr Color OPERAND_EDGE{255, 255, 255, 0x5c};
 constexpr Color SLOT_MARK{255, 255, 255, 0x80};
-constexpr Color RESULT_FILL{255, 255, 255, 0x38};
+constexpr Color RESULT_FILL{0x3b, 0x4e, 0x70, 0xff};
 constexpr Color SOLVED_FILL{0x1f, 0xa0, 0x64, 0xff};
 constexpr std::uint8_t LAYER_TINT_ALPHA = 0x30;
 

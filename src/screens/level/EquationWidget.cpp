@@ -15,13 +15,27 @@ namespace {
 constexpr float ROW_WIDTH = 1000;
 // The glass strip reaches this far beyond the cells on every side.
 constexpr float STRIP_MARGIN = 22;
-constexpr Color STRIP_FILL{0x0e, 0x1a, 0x2e, 0xb8};
+constexpr Color STRIP_FILL{0x0e, 0x1a, 0x2e, 0xe6};
 constexpr Color STRIP_EDGE{255, 255, 255, 0x30};
 constexpr double FLY_IN_SECONDS = 0.15;
 constexpr double FLY_IN_STAGGER = 0.05;
 
 std::string tokenText(const Json& token) {
     return token.is_number() ? numberText(realOf(token)) : valueText(token);
+}
+
+// The signs of the operators as a printed sum shows them.
+std::string operatorSign(const std::string& token) {
+    if (token == "*") {
+        return "\u00d7";
+    }
+    if (token == "/") {
+        return "\u00f7";
+    }
+    if (token == "-") {
+        return "\u2212";
+    }
+    return token;
 }
 
 } // namespace
@@ -80,7 +94,7 @@ void EquationWidget::setEquation(const Json& tokens) {
         bool asks60 = false;
         if (fixed) {
             const std::string text = tokenText(tokens[i]);
-            cell.setText(text);
+            cell.setText(role == EquationCell::Role::Operator ? operatorSign(text) : text);
             asks80 = text.size() == 3;
             asks60 = text.size() > 3;
         } else {

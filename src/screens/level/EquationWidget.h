@@ -16,8 +16,9 @@ class Services;
 // The equation being worked on, as one centred row of square cells on a dark glass strip: the
 // operand cells start blank, show the running selection in pencil and the compass hints, and take
 // the chosen numbers when the equation is solved; operators, "=" and the result are fixed from the
-// start. The level screen builds a new one for every equation. The row's centre is the widget's
-// centre, and the cells are placed around it (row().position() is that centre).
+// start, the operators in their printed signs (× for "*", ÷ for "/", − for "-"). The level screen
+// builds a new one for every equation. The row's centre is the widget's centre, and the cells are
+// placed around it (row().position() is that centre).
 class EquationWidget : public Node {
 public:
     struct RowGeometry {

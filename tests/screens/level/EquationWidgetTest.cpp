@@ -131,7 +131,8 @@ TEST_F(EquationWidgetTest, SolvedCellsShowOnlyTheirNumber) {
     for (const EquationCell* cell : widget.cells()) {
         EXPECT_TRUE(cell->isTextSet());
     }
-    EXPECT_EQ(widget.cells()[3]->shownText(), "*");
+    EXPECT_EQ(widget.cells()[1]->shownText(), "+");
+    EXPECT_EQ(widget.cells()[3]->shownText(), "\u00d7");
     EXPECT_EQ(widget.cells()[6]->shownText(), "23");
 }
 
