@@ -54,15 +54,13 @@ bool NumberWidget::hits(Vec2 offset) {
 }
 
 void NumberWidget::process(double /*dt*/) {
-    if (stopped_ || !parent() || !tree()) {
+    LevelStore& level = services_.levelStore;
+    if (stopped_ || !level.state.isSwiping || !parent() || !tree()) {
         return;
     }
     const LevelPlay play = levelPlay(services_);
-    if (play == LevelPlay::Over) {
-        stopped_ = true;
-    }
-    LevelStore& level = services_.levelStore;
-    if (play != LevelPlay::Playing || !level.state.isSwiping) {
+    stopped_ = play == LevelPlay::Over;
+    if (play != LevelPlay::Playing) {
         return;
     }
     if (!hits(parent()->toLocal(tree()->pointerPosition()) - position())) {

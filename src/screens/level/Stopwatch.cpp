@@ -18,7 +18,9 @@ std::int64_t secondOfMinute(double seconds) {
 } // namespace
 
 Stopwatch::Stopwatch(const FormatFunctions& functions)
-    : Label("", TIME_FONT), functions_(functions) {}
+    : Label("", TIME_FONT), functions_(functions) {
+    showTime();
+}
 
 void Stopwatch::setElapsedTime(double seconds) {
     elapsedTime_ = seconds;

@@ -9,7 +9,8 @@ class FormatFunctions;
 
 // The time played, counting up from a starting value by the frame time and shown as mm:ss. It
 // shows and reports the time once a second, at each whole second, with the time just past it
-// (5.013, not 5); the level screen stores what it reports as the level's elapsed time.
+// (5.013, not 5); the level screen stores what it reports as the level's elapsed time. It shows
+// 00:00 from the start.
 class Stopwatch : public Label {
 public:
     explicit Stopwatch(const FormatFunctions& functions);

@@ -34,6 +34,7 @@ protected:
 
 TEST_F(LevelTimersTest, TheStopwatchShowsAndReportsOnceAtEachWholeSecond) {
     Stopwatch& stopwatch = showStopwatch();
+    EXPECT_EQ(stopwatch.text(), "00:00");
     stopwatch.setElapsedTime(59.98);
     EXPECT_EQ(stopwatch.text(), "00:59");
     stopwatch.start();
