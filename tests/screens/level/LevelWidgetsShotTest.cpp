@@ -151,5 +151,25 @@ TEST_F(LevelWidgetsShotTest, AFourOperandEquationOnASevenNumberWheel) {
     EXPECT_TRUE(services().levelStore.isLevelComplete());
 }
 
+TEST_F(LevelWidgetsShotTest, LongNumbersFitTheirCells) {
+    startGame();
+    WidgetsHost& host =
+        openLevel({15, 20, 18, 19, 17}, {15, "*", 20, "*", 18, "*", 19, "=", 102600});
+    play("press 540 1800\nwait 2");
+    for (const std::int64_t index : {0, 1, 2}) {
+        services().levelStore.addNumber(index, std::nullopt);
+    }
+    frames(2);
+    shot("level_widgets_long_numbers");
+    for (EquationCell* cell : host.equation->cells()) {
+        for (const Label* label : findAll<Label>(*cell)) {
+            if (label->visible()) {
+                EXPECT_LE(label->minimumSize().x * label->scale(), cell->size().x) << label->text();
+            }
+        }
+    }
+    play("release");
+}
+
 } // namespace
 } // namespace numbleap::test
