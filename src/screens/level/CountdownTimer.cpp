@@ -9,12 +9,11 @@ namespace numbleap {
 
 namespace {
 
-const FontStyle TIME_FONT{"bold", 60};
 constexpr Color WARNING_RED{255, 0, 0, 255};
 
 } // namespace
 
-CountdownTimer::CountdownTimer(Services& services) : Label("", TIME_FONT), services_(services) {}
+CountdownTimer::CountdownTimer(Services& services) : services_(services) {}
 
 double CountdownTimer::getStartingTime(const Json& settings) const {
     if (!settings.is_object()) {
@@ -45,7 +44,7 @@ double CountdownTimer::getStartingTime(const Json& settings) const {
 void CountdownTimer::start() {
     startingTime_ = getStartingTime(services_.history.currentRoute().get("settings"));
     timeLeft_ = std::max(0.0, startingTime_ - services_.levelStore.getElapsedTime());
-    isTicking_ = true;
+    resume();
     setFontColor(timeLeft_ <= WARNING_THRESHOLD ? WARNING_RED : WHITE);
 }
 
@@ -55,7 +54,7 @@ std::string CountdownTimer::timeText(double seconds) const {
 }
 
 void CountdownTimer::process(double dt) {
-    if (!isTicking_ || !services_.history.currentRoute().isMatch("/level")) {
+    if (!isTicking() || !services_.history.currentRoute().isMatch("/level")) {
         return;
     }
     LevelStore& level = services_.levelStore;

@@ -2,7 +2,7 @@
 
 #include "base/Signal.h"
 #include "core/JsonValues.h"
-#include "ui/Label.h"
+#include "screens/level/TimeLabel.h"
 
 #include <array>
 #include <string_view>
@@ -13,10 +13,12 @@ namespace numbleap {
 class Services;
 
 // A time allowance counting down to zero by the frame time, shown as mm:ss.d with the tenths cut,
-// not rounded. It turns red in its last WARNING_THRESHOLD seconds and ends the arcade run on the
-// frame after it first shows 00:00.0. Countdown runs take their allowance from the route's
-// "time allowed", gauntlet runs from the current equation's difficulty at the route's "speed".
-class CountdownTimer : public Label {
+// not rounded. It turns red in its last WARNING_THRESHOLD seconds; it first shows 00:00.0 with a
+// little time left, and ends the arcade run on the frame that finds the time gone. Countdown runs
+// take their allowance from the route's "time allowed", gauntlet runs from the current equation's
+// difficulty at the route's "speed". Every start colours it white or red, whatever colour was set
+// before.
+class CountdownTimer : public TimeLabel {
 public:
     static constexpr double WARNING_THRESHOLD = 5;
     // Seconds of allowance per point of equation difficulty, by gauntlet speed.
@@ -34,17 +36,11 @@ public:
     void start();
     // The same as start: a gauntlet's new equation gets its own time.
     void reset() { start(); }
-    void resume() { isTicking_ = true; }
-    void stop() { isTicking_ = false; }
-    bool isTicking() const { return isTicking_; }
 
     double getTimeLeft() const { return timeLeft_; }
     double getStartingTime() const { return startingTime_; }
     // The allowance that the settings of a level route give.
     double getStartingTime(const Json& settings) const;
-    using Label::setFont;
-    // The colour of the text; the next start replaces it by white or red.
-    void setFont(Color colour) { setFontColor(colour); }
 
     // The time used, whenever the shown text changes.
     Signal<double> update_text;
@@ -58,7 +54,6 @@ private:
     Services& services_;
     double startingTime_ = 0;
     double timeLeft_ = 0;
-    bool isTicking_ = false;
 };
 
 } // namespace numbleap

@@ -9,16 +9,13 @@ namespace numbleap {
 
 namespace {
 
-const FontStyle TIME_FONT{"bold", 60};
-
 std::int64_t secondOfMinute(double seconds) {
     return static_cast<std::int64_t>(std::floor(seconds)) % 60;
 }
 
 } // namespace
 
-Stopwatch::Stopwatch(const FormatFunctions& functions)
-    : Label("", TIME_FONT), functions_(functions) {
+Stopwatch::Stopwatch(const FormatFunctions& functions) : functions_(functions) {
     showTime();
 }
 
@@ -33,7 +30,7 @@ void Stopwatch::showTime() {
 }
 
 void Stopwatch::process(double dt) {
-    if (!isTicking_) {
+    if (!isTicking()) {
         return;
     }
     const double before = elapsedTime_;

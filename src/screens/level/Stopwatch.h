@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Signal.h"
-#include "ui/Label.h"
+#include "screens/level/TimeLabel.h"
 
 namespace numbleap {
 
@@ -11,22 +11,16 @@ class FormatFunctions;
 // shows and reports the time once a second, at each whole second, with the time just past it
 // (5.013, not 5); the level screen stores what it reports as the level's elapsed time. It shows
 // 00:00 from the start.
-class Stopwatch : public Label {
+class Stopwatch : public TimeLabel {
 public:
     explicit Stopwatch(const FormatFunctions& functions);
 
-    void start() { isTicking_ = true; }
-    void resume() { isTicking_ = true; }
-    void stop() { isTicking_ = false; }
-    bool isTicking() const { return isTicking_; }
+    void start() { resume(); }
 
     double getElapsedTime() const { return elapsedTime_; }
     // Sets the time and shows it at once, without a report.
     void setElapsedTime(double seconds);
     void reset() { setElapsedTime(0); }
-    using Label::setFont;
-    // The colour of the text.
-    void setFont(Color colour) { setFontColor(colour); }
 
     // The elapsed time, whenever the shown second changes.
     Signal<double> text_changed;
@@ -39,7 +33,6 @@ private:
 
     const FormatFunctions& functions_;
     double elapsedTime_ = 0;
-    bool isTicking_ = false;
 };
 
 } // namespace numbleap
