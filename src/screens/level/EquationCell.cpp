@@ -30,7 +30,7 @@ EquationCell::EquationCell(const Data& data, Role role)
       pencilColor_(theme::color(data, "primary", 0)), label_(&emplace<Label>("", CELL_FONT, WHITE)),
       hintLabel_(&emplace<Label>("", CELL_FONT, hintColor_)),
       pencilLabel_(&emplace<Label>("", CELL_FONT, pencilColor_)),
-      compass_(&emplace<IconLabel>("compass", 28, hintColor_)) {
+      compass_(&emplace<IconLabel>("compass", 34, hintColor_)) {
     for (Label* layer : {label_, hintLabel_, pencilLabel_}) {
         layer->setAlign(TextAlign::Centre, VerticalAlign::Centre);
     }

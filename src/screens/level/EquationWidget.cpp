@@ -15,7 +15,7 @@ namespace {
 constexpr float ROW_WIDTH = 1000;
 // The glass strip reaches this far beyond the cells on every side.
 constexpr float STRIP_MARGIN = 22;
-constexpr Color STRIP_FILL{0x0e, 0x1a, 0x2e, 0xe6};
+constexpr Color STRIP_FILL{0x0e, 0x1a, 0x2e, 0xf2};
 constexpr Color STRIP_EDGE{255, 255, 255, 0x30};
 constexpr double FLY_IN_SECONDS = 0.15;
 constexpr double FLY_IN_STAGGER = 0.05;
