@@ -3,6 +3,7 @@
 #include "base/Console.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -34,12 +35,16 @@ Json FormatFunctions::getTimeObj(double time) const {
     if (!(time >= 0.0) || !std::isfinite(time)) {
         time = 0.0;
     }
-    const double minutes = std::floor(time / 60.0);
     const std::string timeText = numberText(time);
+    // Every field follows the text, which rounds at six decimals: a clock that adds up frame
+    // times lands a hair below whole seconds, and 0.99999999999993 must read 00:01.0, not 00:00.0.
+    double shown = 0;
+    std::from_chars(timeText.data(), timeText.data() + timeText.size(), shown);
+    const double minutes = std::floor(shown / 60.0);
     const std::size_t point = timeText.find('.');
     return Json{
         {"mins", minutes >= 100.0 ? numberText(minutes) : padTime(minutes)},
-        {"secs", padTime(std::fmod(std::trunc(time), 60.0))},
+        {"secs", padTime(std::fmod(std::trunc(shown), 60.0))},
         {"decs", point == std::string::npos ? std::string("0") : timeText.substr(point + 1, 1)},
     };
 }

@@ -1,0 +1,86 @@
+#include "screens/level/NumberWidget.h"
+
+#include "screens/Theme.h"
+#include "screens/level/LevelPlay.h"
+#include "services/Services.h"
+#include "ui/Label.h"
+#include "ui/Painter.h"
+#include "ui/SceneTree.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace numbleap {
+
+namespace {
+
+const FontStyle NUMBER_FONT{"bold", 80};
+constexpr Color DISC_FILL{0xf7, 0xf9, 0xfc, 0xff};
+constexpr Color DISC_SHADOW{0x06, 0x0e, 0x1c, 0x59};
+constexpr Vec2 SHADOW_OFFSET{0, 7};
+constexpr float RING_WIDTH = 5;
+constexpr Color RING{255, 255, 255, 0xe6};
+// A chosen number swells a little and settles back.
+constexpr double POP_SECONDS = 0.16;
+constexpr float POP_GROWTH = 0.14f;
+
+} // namespace
+
+NumberWidget::NumberWidget(Services& services, std::int64_t index, const std::string& text)
+    : services_(services), index_(index), label_(&emplace<Label>(text, NUMBER_FONT, BLACK)),
+      selectedFill_(theme::color(services.data, "primary", 0)) {
+    label_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
+    label_->setSize({2 * HIT_SIZE, 2 * HIT_SIZE});
+    label_->setPosition({-HIT_SIZE, -HIT_SIZE});
+}
+
+void NumberWidget::select() {
+    label_->setFontColor(WHITE);
+    if (!isSelected_) {
+        tween(POP_SECONDS, Easing::Linear, [this](float k) {
+            setScale(1 + POP_GROWTH * std::sin(std::numbers::pi_v<float> * k));
+        });
+    }
+    isSelected_ = true;
+}
+
+void NumberWidget::unselect() {
+    label_->setFontColor(BLACK);
+    isSelected_ = false;
+}
+
+bool NumberWidget::hits(Vec2 offset) {
+    return Rect{-HIT_SIZE, -HIT_SIZE, 2 * HIT_SIZE, 2 * HIT_SIZE}.contains(offset);
+}
+
+void NumberWidget::process(double /*dt*/) {
+    LevelStore& level = services_.levelStore;
+    if (stopped_ || !level.state.isSwiping || !parent() || !tree()) {
+        return;
+    }
+    const LevelPlay play = levelPlay(services_);
+    stopped_ = play == LevelPlay::Over;
+    if (play != LevelPlay::Playing) {
+        return;
+    }
+    if (!hits(parent()->toLocal(tree()->pointerPosition()) - position())) {
+        return;
+    }
+    if (!isSelected_) {
+        level.addNumber(index_, position());
+    } else if (level.canRemoveNumber(position())) {
+        level.removeNumber();
+    }
+}
+
+void NumberWidget::draw(Painter& painter) {
+    painter.fillCircle(SHADOW_OFFSET, DISC_RADIUS, DISC_SHADOW);
+    if (isSelected_) {
+        painter.fillCircle({0, 0}, DISC_RADIUS, selectedFill_);
+        painter.strokeCircle({0, 0}, DISC_RADIUS - RING_WIDTH / 2, RING_WIDTH, RING);
+    } else {
+        painter.fillCircle({0, 0}, DISC_RADIUS, DISC_FILL);
+    }
+}
+
+} // namespace numbleap

@@ -1,0 +1,125 @@
+#include "screens/level/WheelWidget.h"
+
+#include "screens/Theme.h"
+#include "screens/level/LevelPlay.h"
+#include "screens/level/NumberWidget.h"
+#include "services/Services.h"
+#include "ui/DragTrail.h"
+#include "ui/Painter.h"
+#include "ui/SceneTree.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace numbleap {
+
+namespace {
+
+constexpr Color PLATE_FILL{0x0e, 0x1a, 0x2e, 0x8c};
+constexpr Color PLATE_EDGE{255, 255, 255, 0x38};
+constexpr Color TRACK{255, 255, 255, 0x2e};
+constexpr float TRACK_WIDTH = 6;
+
+} // namespace
+
+WheelWidget::WheelWidget(Services& services)
+    : services_(services),
+      trail_(&emplace<DragTrail>(DragTrail::Look{2 * CIRCLE_RADIUS, LINE_WIDTH, LINE_WIDTH / 2,
+                                                 theme::color(services.data, "primary", 0)})) {
+    setSize({2 * PLATE_RADIUS + 40, 2 * PLATE_RADIUS + 40});
+}
+
+void WheelWidget::enterTree() {
+    LevelStore& level = services_.levelStore;
+    level.Level_resetWheel.connect(*this, [this] { updateWheel(); });
+    level.Level_selectedNumbersChanged.connect(*this, [this] { handleSelectedNumbersChanged(); });
+    if (!built_) {
+        built_ = true;
+        addNums();
+    }
+}
+
+Vec2 WheelWidget::placeOf(std::size_t i, std::size_t count) const {
+    const double turn = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(count) -
+                        std::numbers::pi / 2;
+    return size() * 0.5f + Vec2{static_cast<float>(RADIUS * std::cos(turn)),
+                                static_cast<float>(RADIUS * std::sin(turn))};
+}
+
+void WheelWidget::addNums() {
+    numberInstances_.clear();
+    const Json& numbers = services_.levelStore.getNumbers();
+    if (!numbers.is_array() || numbers.empty()) {
+        return;
+    }
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        auto& number = emplace<NumberWidget>(services_, static_cast<std::int64_t>(i),
+                                             numberText(realOf(numbers[i])));
+        number.setPosition(placeOf(i, numbers.size()));
+        numberInstances_.push_back(&number);
+    }
+}
+
+void WheelWidget::updateWheel() {
+    std::vector<Node*> old;
+    for (const auto& child : children()) {
+        if (child.get() != trail_) {
+            old.push_back(child.get());
+        }
+    }
+    for (Node* child : old) {
+        child->discard();
+    }
+    addNums();
+}
+
+void WheelWidget::handleSelectedNumbersChanged() {
+    const auto& selection = services_.levelStore.state.selectedNumberDescriptors;
+    for (NumberWidget* number : numberInstances_) {
+        const bool chosen = std::ranges::any_of(
+            selection, [number](const auto& entry) { return entry.index == number->index(); });
+        if (chosen) {
+            number->select();
+        } else {
+            number->unselect();
+        }
+    }
+    // The trail follows at once, so that it never lags the numbers by a frame.
+    if (!trailStopped_) {
+        trail_->setPoints(services_.levelStore.getSelectedNumberPositions());
+    }
+}
+
+void WheelWidget::process(double /*dt*/) {
+    if (trailStopped_) {
+        return;
+    }
+    const LevelPlay play = levelPlay(services_);
+    if (play == LevelPlay::Elsewhere) {
+        return;
+    }
+    updateTrail();
+    // Drawn once more as it is now, then left alone for the rest of the screen's life.
+    trailStopped_ = play == LevelPlay::Over;
+}
+
+void WheelWidget::updateTrail() {
+    trail_->setPoints(services_.levelStore.getSelectedNumberPositions());
+    trail_->setPointer(tree() ? std::optional(toLocal(tree()->pointerPosition())) : std::nullopt);
+}
+
+void WheelWidget::layoutChildren() {
+    for (std::size_t i = 0; i < numberInstances_.size(); ++i) {
+        numberInstances_[i]->setPosition(placeOf(i, numberInstances_.size()));
+    }
+}
+
+void WheelWidget::draw(Painter& painter) {
+    const Vec2 centre = size() * 0.5f;
+    painter.fillCircle(centre, PLATE_RADIUS, PLATE_FILL);
+    painter.strokeCircle(centre, PLATE_RADIUS - 1.5f, 3, PLATE_EDGE);
+    painter.strokeCircle(centre, RADIUS, TRACK_WIDTH, TRACK);
+}
+
+} // namespace numbleap

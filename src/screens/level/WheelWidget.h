@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/Node.h"
+
+#include <vector>
+
+namespace numbleap {
+
+class DragTrail;
+class NumberWidget;
+class Services;
+
+// The level's numbers on a circle around the widget's centre, the first straight above it and the
+// others clockwise, on a round glass plate. It marks the chosen numbers and draws the trail of the
+// selection, from number to number and on to the pointer, under the numbers. When the arcade wheel
+// is replaced it lays the new numbers out; once the level has failed or is complete the trail
+// keeps the last picture it drew.
+class WheelWidget : public Node {
+public:
+    static constexpr float RADIUS = 240;
+    // The trail's circles have twice this radius; the pointer's circle has half the line width.
+    static constexpr float CIRCLE_RADIUS = 25;
+    static constexpr float LINE_WIDTH = 30;
+    static constexpr float PLATE_RADIUS = 340;
+
+    explicit WheelWidget(Services& services);
+
+    const std::vector<NumberWidget*>& numberInstances() const { return numberInstances_; }
+    DragTrail& trail() { return *trail_; }
+
+    // Lays the level's numbers out anew.
+    void addNums();
+    // Replaces every number widget by the current wheel's.
+    void updateWheel();
+
+protected:
+    void enterTree() override;
+    void process(double dt) override;
+    void layoutChildren() override;
+    void draw(Painter& painter) override;
+
+private:
+    void handleSelectedNumbersChanged();
+    void updateTrail();
+    Vec2 placeOf(std::size_t i, std::size_t count) const;
+
+    Services& services_;
+    DragTrail* trail_;
+    std::vector<NumberWidget*> numberInstances_;
+    bool built_ = false;
+    bool trailStopped_ = false;
+};
+
+} // namespace numbleap
