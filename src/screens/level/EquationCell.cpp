@@ -1,9 +1,9 @@
 #include "screens/level/EquationCell.h"
 
+#include "platform/Canvas.h"
 #include "screens/Theme.h"
 #include "ui/IconLabel.h"
 #include "ui/Label.h"
-#include "ui/Painter.h"
 
 #include <algorithm>
 
@@ -125,34 +125,34 @@ void EquationCell::layoutChildren() {
     compass_->setPosition({box.x - mark.x - box.x * 0.06f, box.y * 0.05f});
 }
 
-void EquationCell::draw(Painter& painter) {
+void EquationCell::draw(Canvas& canvas) {
     if (role_ == Role::Operator) {
         return;
     }
     const Rect area{0, 0, size().x, size().y};
     const float radius = size().x * CORNER_SHARE;
     if (role_ == Role::Result) {
-        painter.fillRoundedRect(area, radius, RESULT_FILL);
+        canvas.fillRoundedRect(area, radius, RESULT_FILL);
         return;
     }
     switch (shownLayer()) {
     case Layer::Label:
-        painter.fillRoundedRect(area, radius, SOLVED_FILL);
+        canvas.fillRoundedRect(area, radius, SOLVED_FILL);
         break;
     case Layer::Pencil:
-        painter.fillRoundedRect(area, radius, pencilColor_.withAlpha(LAYER_TINT_ALPHA));
-        painter.strokeRoundedRect(area, radius, 6, pencilColor_);
+        canvas.fillRoundedRect(area, radius, pencilColor_.withAlpha(LAYER_TINT_ALPHA));
+        canvas.strokeRoundedRect(area, radius, 6, pencilColor_);
         break;
     case Layer::Hint:
-        painter.fillRoundedRect(area, radius, hintColor_.withAlpha(LAYER_TINT_ALPHA));
-        painter.strokeRoundedRect(area, radius, 5, hintColor_);
+        canvas.fillRoundedRect(area, radius, hintColor_.withAlpha(LAYER_TINT_ALPHA));
+        canvas.strokeRoundedRect(area, radius, 5, hintColor_);
         break;
     case Layer::None: {
-        painter.fillRoundedRect(area, radius, OPERAND_FILL);
-        painter.strokeRoundedRect(area, radius, 4, OPERAND_EDGE);
+        canvas.fillRoundedRect(area, radius, OPERAND_FILL);
+        canvas.strokeRoundedRect(area, radius, 4, OPERAND_EDGE);
         const Vec2 slot{size().x * 0.36f, 8};
-        painter.fillRoundedRect({(size().x - slot.x) / 2, size().y * 0.72f, slot.x, slot.y},
-                                slot.y / 2, SLOT_MARK);
+        canvas.fillRoundedRect({(size().x - slot.x) / 2, size().y * 0.72f, slot.x, slot.y},
+                               slot.y / 2, SLOT_MARK);
         break;
     }
     }

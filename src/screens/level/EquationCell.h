@@ -43,7 +43,7 @@ public:
 
 protected:
     void layoutChildren() override;
-    void draw(Painter& painter) override;
+    void draw(Canvas& canvas) override;
 
 private:
     void show(Layer layer);

@@ -1,9 +1,9 @@
 #include "screens/level/EquationWidget.h"
 
+#include "platform/Canvas.h"
 #include "screens/Theme.h"
 #include "screens/level/EquationCell.h"
 #include "services/Services.h"
-#include "ui/Painter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -180,15 +180,15 @@ void EquationWidget::layoutChildren() {
     row_->setPosition(size() * 0.5f);
 }
 
-void EquationWidget::draw(Painter& painter) {
+void EquationWidget::draw(Canvas& canvas) {
     if (cells_.empty()) {
         return;
     }
     const Vec2 strip = minimumSize();
     const Rect area{(size().x - strip.x) / 2, (size().y - strip.y) / 2, strip.x, strip.y};
     const float radius = 40;
-    painter.fillRoundedRect(area, radius, STRIP_FILL);
-    painter.strokeRoundedRect(area, radius, 3, STRIP_EDGE);
+    canvas.fillRoundedRect(area, radius, STRIP_FILL);
+    canvas.strokeRoundedRect(area, radius, 3, STRIP_EDGE);
 }
 
 } // namespace numbleap

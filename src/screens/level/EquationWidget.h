@@ -52,7 +52,7 @@ public:
 protected:
     void enterTree() override;
     void layoutChildren() override;
-    void draw(Painter& painter) override;
+    void draw(Canvas& canvas) override;
 
 private:
     void handleSelectedNumbersChanged();

@@ -1,10 +1,10 @@
 #include "screens/level/NumberWidget.h"
 
+#include "platform/Canvas.h"
 #include "screens/Theme.h"
 #include "screens/level/LevelPlay.h"
 #include "services/Services.h"
 #include "ui/Label.h"
-#include "ui/Painter.h"
 #include "ui/SceneTree.h"
 
 #include <cmath>
@@ -73,13 +73,13 @@ void NumberWidget::process(double /*dt*/) {
     }
 }
 
-void NumberWidget::draw(Painter& painter) {
-    painter.fillCircle(SHADOW_OFFSET, DISC_RADIUS, DISC_SHADOW);
+void NumberWidget::draw(Canvas& canvas) {
+    canvas.fillCircle(SHADOW_OFFSET, DISC_RADIUS, DISC_SHADOW);
     if (isSelected_) {
-        painter.fillCircle({0, 0}, DISC_RADIUS, selectedFill_);
-        painter.strokeCircle({0, 0}, DISC_RADIUS - RING_WIDTH / 2, RING_WIDTH, RING);
+        canvas.fillCircle({0, 0}, DISC_RADIUS, selectedFill_);
+        canvas.strokeCircle({0, 0}, DISC_RADIUS - RING_WIDTH / 2, RING_WIDTH, RING);
     } else {
-        painter.fillCircle({0, 0}, DISC_RADIUS, DISC_FILL);
+        canvas.fillCircle({0, 0}, DISC_RADIUS, DISC_FILL);
     }
 }
 

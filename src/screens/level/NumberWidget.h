@@ -35,7 +35,7 @@ public:
 
 protected:
     void process(double dt) override;
-    void draw(Painter& painter) override;
+    void draw(Canvas& canvas) override;
 
 private:
     Services& services_;

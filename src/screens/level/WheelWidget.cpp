@@ -1,11 +1,11 @@
 #include "screens/level/WheelWidget.h"
 
+#include "platform/Canvas.h"
 #include "screens/Theme.h"
 #include "screens/level/LevelPlay.h"
 #include "screens/level/NumberWidget.h"
 #include "services/Services.h"
 #include "ui/DragTrail.h"
-#include "ui/Painter.h"
 #include "ui/SceneTree.h"
 
 #include <algorithm>
@@ -115,11 +115,11 @@ void WheelWidget::layoutChildren() {
     }
 }
 
-void WheelWidget::draw(Painter& painter) {
+void WheelWidget::draw(Canvas& canvas) {
     const Vec2 centre = size() * 0.5f;
-    painter.fillCircle(centre, PLATE_RADIUS, PLATE_FILL);
-    painter.strokeCircle(centre, PLATE_RADIUS - 1.5f, 3, PLATE_EDGE);
-    painter.strokeCircle(centre, RADIUS, TRACK_WIDTH, TRACK);
+    canvas.fillCircle(centre, PLATE_RADIUS, PLATE_FILL);
+    canvas.strokeCircle(centre, PLATE_RADIUS - 1.5f, 3, PLATE_EDGE);
+    canvas.strokeCircle(centre, RADIUS, TRACK_WIDTH, TRACK);
 }
 
 } // namespace numbleap

@@ -37,7 +37,7 @@ protected:
     void enterTree() override;
     void process(double dt) override;
     void layoutChildren() override;
-    void draw(Painter& painter) override;
+    void draw(Canvas& canvas) override;
 
 private:
     void handleSelectedNumbersChanged();
