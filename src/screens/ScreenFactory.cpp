@@ -5,6 +5,7 @@
 #include "screens/SelectProfileScreen.h"
 #include "screens/SettingsScreen.h"
 #include "screens/TitleScreen.h"
+#include "screens/level/LevelScreen.h"
 #include "screens/menus/PauseScreen.h"
 #include "screens/store/StoreScreen.h"
 
@@ -32,7 +33,7 @@ const std::vector<ScreenRoute>& routes() {
         {"/achievements", emptyPage},
         {"/stats", emptyPage},
         {"/arcade/:mode", emptyPage},
-        {"/level", emptyPage},
+        {"/level", make<LevelScreen>},
         {"/pause", make<PauseScreen>},
         {"/selectProfile", make<SelectProfileScreen>},
         {"/settings", make<SettingsScreen>},
