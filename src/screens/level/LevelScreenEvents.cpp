@@ -134,8 +134,8 @@ void LevelScreen::updateProgress(std::optional<std::int64_t> prevPoints) {
     }
     const auto points = static_cast<double>(level.getPoints());
     progressBar_->setValue(points);
+    showProgressLabel(prevPoints ? static_cast<double>(*prevPoints) : points);
     if (!prevPoints) {
-        showProgressLabel(points);
         return;
     }
     progressTween_ = tweenValue(static_cast<double>(*prevPoints), points, PROGRESS_COUNT_SECONDS,
