@@ -41,11 +41,8 @@ Vec2 GemFlight::bubbleStop(int phase) const {
     return stop;
 }
 
-void GemFlight::enterTree() {
-    if (started_) {
-        return;
-    }
-    started_ = true;
+void GemFlight::ready() {
+    // The bubble's text measures once it is in the tree.
     bubble_->setSize(bubbleText_->minimumSize() + Vec2{2 * BUBBLE_MARGIN, 2 * BUBBLE_MARGIN});
     fly();
 }

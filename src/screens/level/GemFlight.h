@@ -48,7 +48,7 @@ public:
     Vec2 bubbleStop(int phase) const;
 
 protected:
-    void enterTree() override;
+    void ready() override;
     void exitTree() override;
 
 private:
@@ -63,7 +63,6 @@ private:
     // Over the bubble.
     TextureView* gem_;
     bool credited_ = false;
-    bool started_ = false;
 };
 
 } // namespace numbleap
