@@ -1,6 +1,7 @@
 #include "LevelPlayFixture.h"
 #include "screens/ButtonWrapper.h"
 #include "screens/level/CompletionOverlay.h"
+#include "screens/level/Encouragement.h"
 #include "screens/level/EquationCell.h"
 #include "screens/level/EquationWidget.h"
 #include "screens/level/GemFlight.h"
@@ -9,6 +10,8 @@
 #include "screens/level/TutorialPanel.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+
+#include <algorithm>
 
 namespace numbleap::test {
 namespace {
@@ -78,6 +81,61 @@ TEST_F(JourneyPlayTest, ANewPlayerLearnsTheGameAndCompletesTheFirstLevel) {
     EXPECT_FALSE(second.levelPopup().isOpen());
     EXPECT_EQ(second.gemCount().text(), services().functions.getBigNumber(awarded));
     shot("journey-6-next-level");
+}
+
+TEST_F(JourneyPlayTest, WrongAnswersTakeBacksAndASingleNumberChangeNothingSaved) {
+    startReturningPlayerAt({{"level", 0}, {"mode", "journey"}});
+    LevelScreen& shown = screen();
+    ASSERT_GE(level().getNumbers().size(), 3u);
+    const auto chosen = [this] {
+        std::vector<std::int64_t> indices;
+        for (const SelectionDescriptor& entry : level().state.selectedNumberDescriptors) {
+            indices.push_back(entry.index);
+        }
+        return indices;
+    };
+
+    // Through three numbers, then back along the path: each step back drops the last one.
+    holdThrough({0, 1, 2});
+    EXPECT_EQ(chosen(), (std::vector<std::int64_t>{0, 1, 2}));
+    shot("mistakes-1-three-chosen");
+    holdThrough({1});
+    EXPECT_EQ(chosen(), (std::vector<std::int64_t>{0, 1}));
+    shot("mistakes-2-took-one-back");
+    holdThrough({0});
+    EXPECT_EQ(chosen(), (std::vector<std::int64_t>{0}));
+    // Letting go with one number: the pencils go and nothing is said.
+    play("release");
+    EXPECT_TRUE(chosen().empty());
+    EXPECT_FALSE(shown.encouragement().isShown());
+    for (const EquationCell* cell : shown.equation().operandCells()) {
+        EXPECT_NE(cell->shownLayer(), EquationCell::Layer::Pencil);
+    }
+
+    // A wrong count of numbers, then a wrong value: a word of comfort each time.
+    const Json& failures = services().profileStore.getSkin()["failureMessages"];
+    const std::size_t operands = level().getCurrentEquation().size() / 2;
+    std::vector<std::int64_t> tooMany;
+    for (std::size_t i = 0; i <= operands && i < level().getNumbers().size(); ++i) {
+        tooMany.push_back(static_cast<std::int64_t>(i));
+    }
+    dragThrough(tooMany);
+    EXPECT_TRUE(shown.encouragement().isShown());
+    seconds(2);
+    services().global.incrementCurrentStreak();
+    dragAnswer(false);
+    ASSERT_TRUE(shown.encouragement().isShown());
+    const std::string said = shown.encouragement().text().text();
+    EXPECT_TRUE(std::any_of(failures.begin(), failures.end(),
+                            [&said](const Json& message) { return message == said; }));
+    EXPECT_EQ(services().global.getCurrentStreak(), 0);
+    settledShot("mistakes-3-wrong-value", 0.3);
+    EXPECT_EQ(level().getCurrentEquationIndex(), 0);
+    // The level's file, which the stopwatch writes every second, holds no solved equation.
+    const Json saved = savedFile(level().getFileName());
+    EXPECT_TRUE(saved["0"]["solvedEquations"].empty());
+    EXPECT_GE(realOf(saved["0"]["elapsedTime"]), 3);
+    EXPECT_EQ(services().profileStore.getGemsOwned(), 0);
 }
 
 } // namespace

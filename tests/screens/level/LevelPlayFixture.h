@@ -10,6 +10,7 @@
 #include "screens/level/WheelWidget.h"
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,6 +33,21 @@ protected:
                    return choice.difficulty() == difficulty;
                }).at(0));
         frames(2);
+    }
+
+    // A later start of a player who has made a profile, seen the tutorial and kept some gems,
+    // straight into the level.
+    void startReturningPlayerAt(const Json& levelData, std::int64_t gems = 0) {
+        Json profile = ProfileStore::templateState;
+        profile["avatar"] = "leopard";
+        profile["created"] = "1/2/2025";
+        profile["difficulty"] = "beginner";
+        profile["gems"] = gems;
+        profile["isTutorialComplete"] = true;
+        std::ofstream(dir.path() / "profiles.json") << Json::array({profile}).dump() << '\n';
+        openAtStart = RouteRequest{"/level", levelData};
+        startGame();
+        seconds(0.4);
     }
 
     LevelScreen& screen() {
@@ -78,25 +94,33 @@ protected:
         return line;
     }
     void dragThrough(const std::vector<std::int64_t>& indices) { play(dragLine(indices)); }
-    // The same path with the finger kept down at its end, to look at a selection being made.
+    // The finger kept down from number to number, to look at a selection being made; further
+    // calls go on from where the finger is.
     void holdThrough(const std::vector<std::int64_t>& indices) {
         const Vec2 middle = screen().wheel().globalRect().centre();
         std::vector<Vec2> stops;
         for (std::size_t i = 0; i < indices.size(); ++i) {
-            if (i > 0) {
+            if (i > 0 || tree().pointerDown()) {
                 stops.push_back(middle);
             }
             stops.push_back(numberOnScreen(indices[i]));
         }
-        std::string lines = "press " + point(stops.front());
-        for (std::size_t i = 1; i < stops.size(); ++i) {
-            const Vec2 from = stops[i - 1];
-            const Vec2 step = stops[i] - from;
+        std::string lines;
+        Vec2 from = stops.front();
+        if (tree().pointerDown()) {
+            from = tree().pointerPosition();
+        } else {
+            lines = "press " + point(from);
+            stops.erase(stops.begin());
+        }
+        for (const Vec2 to : stops) {
+            const Vec2 step = to - from;
             const int moves = static_cast<int>(std::ceil(std::hypot(step.x, step.y) / 30)) + 1;
             for (int k = 1; k <= moves; ++k) {
-                lines += "\nmove " +
+                lines += (lines.empty() ? "" : "\n") + std::string("move ") +
                          point(from + step * (static_cast<float>(k) / static_cast<float>(moves)));
             }
+            from = to;
         }
         play(lines);
     }
