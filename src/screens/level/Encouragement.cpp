@@ -11,6 +11,7 @@ namespace {
 
 constexpr Vec2 PADDING{44, 18};
 constexpr float PILL_RADIUS = 46;
+constexpr float EDGE_WIDTH = 5;
 
 } // namespace
 
@@ -26,19 +27,21 @@ Encouragement::Encouragement(Color hidden, Color visible, FontStyle font)
 
 void Encouragement::setLook(Color textColor, Color glass) {
     text_->setFontColor(textColor);
-    pill_->setStyle({glass, PILL_RADIUS});
+    glass_ = glass;
+    pill_->setStyle({glass_, PILL_RADIUS});
 }
 
-void Encouragement::show(const Json& messages, RandomSource& random) {
+void Encouragement::show(const Json& messages, RandomSource& random, Color edge) {
     if (!messages.is_array() || messages.empty()) {
         return;
     }
     const std::size_t pick = random.next() % messages.size();
-    showText(valueText(messages[pick]));
+    showText(valueText(messages[pick]), edge);
 }
 
-void Encouragement::showText(std::string text) {
+void Encouragement::showText(std::string text, Color edge) {
     const bool wasShown = shown_;
+    pill_->setStyle({glass_, PILL_RADIUS, EDGE_WIDTH, edge});
     shown_ = true;
     text_->setText(std::move(text));
     requestLayout();

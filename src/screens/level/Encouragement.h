@@ -25,10 +25,11 @@ public:
     // hidden and visible: the colour modulation of the faded-out and the shown message.
     Encouragement(Color hidden, Color visible, FontStyle font);
 
-    // Shows one of the messages, each with the same chance; an empty list shows nothing.
-    void show(const Json& messages, RandomSource& random);
+    // Shows one of the messages, each with the same chance, in a pill edged with edge (green
+    // after a right answer, red after a wrong one); an empty list shows nothing.
+    void show(const Json& messages, RandomSource& random, Color edge = TRANSPARENT);
     // Shows this text.
-    void showText(std::string text);
+    void showText(std::string text, Color edge = TRANSPARENT);
 
     const Label& text() const { return *text_; }
     bool isShown() const { return shown_; }
@@ -43,6 +44,7 @@ private:
 
     Color hidden_;
     Color visible_;
+    Color glass_ = TRANSPARENT;
     Panel* pill_;
     Label* text_;
     std::optional<AnimationId> fade_;

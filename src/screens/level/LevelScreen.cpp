@@ -322,7 +322,7 @@ void LevelScreen::layoutChildren() {
 
     // Record, clock and gems side by side.
     const float gap = 24;
-    const float side = 300;
+    const float side = 280;
     const float middle = WIDTH - 2 * MARGIN - 2 * side - 2 * gap;
     const auto placeChip = [](Panel& panel, float x, float width) {
         panel.setPosition({x, STATS_TOP});

@@ -110,7 +110,7 @@ private:
     void showTutorial();
     void showTitle();
 
-    void encourage(const char* messages);
+    void encourage(const char* messages, Color edge);
     void flyGems(std::int64_t award);
     void nextEquation();
     void jiggleHistoryButton();

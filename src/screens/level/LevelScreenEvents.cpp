@@ -22,6 +22,8 @@ namespace numbleap {
 
 namespace {
 
+constexpr Color RIGHT_EDGE{0x4c, 0xd9, 0x64, 255};
+constexpr Color WRONG_EDGE{0xff, 0x6b, 0x5e, 255};
 constexpr std::array<const char*, 3> GEM_IMAGES{"ui/icons/gem-blue.png", "ui/icons/gem-green.png",
                                                 "ui/icons/gem-red.png"};
 
@@ -45,7 +47,7 @@ void LevelScreen::resume() {
 
 void LevelScreen::handleBadGuess(bool /*isRealGuess*/) {
     equation_->removePencil();
-    encourage("failureMessages");
+    encourage("failureMessages", WRONG_EDGE);
 }
 
 void LevelScreen::handleNoGuess() {
@@ -79,7 +81,7 @@ void LevelScreen::handleEquationSolved(const Json& data) {
         completeLevel(level.isGameComplete() ? "win" : "completed");
         return;
     }
-    encourage("successMessages");
+    encourage("successMessages", RIGHT_EDGE);
     nextEquation();
     showHistoryCount();
     updateProgress(prevPoints);
@@ -148,9 +150,9 @@ void LevelScreen::showProgressLabel(double points) {
                             numberText(progressBar_->maxValue()));
 }
 
-void LevelScreen::encourage(const char* messages) {
-    encouragement_->show(valueUnder(services().profileStore.getSkin(), messages),
-                         services().random);
+void LevelScreen::encourage(const char* messages, Color edge) {
+    encouragement_->show(valueUnder(services().profileStore.getSkin(), messages), services().random,
+                         edge);
 }
 
 void LevelScreen::flyGems(std::int64_t award) {
