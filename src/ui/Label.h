@@ -24,6 +24,8 @@ public:
     Color fontColor() const { return fontColor_; }
     void setFontColor(Color color) { fontColor_ = color; }
     void setAlign(TextAlign horizontal, VerticalAlign vertical = VerticalAlign::Top);
+    TextAlign align() const { return align_; }
+    VerticalAlign verticalAlign() const { return verticalAlign_; }
     // Wraps at the label's width; the label then grows downwards to fit.
     void setWrapping(bool wraps);
 

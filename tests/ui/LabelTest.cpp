@@ -3,6 +3,7 @@
 #include "base/Console.h"
 #include "platform/Canvas.h"
 #include "platform/Window.h"
+#include "ui/CharacterLabel.h"
 #include "ui/IconLabel.h"
 #include "ui/SceneTree.h"
 #include "ui/TextImage.h"
@@ -135,6 +136,29 @@ TEST_F(LabelTest, TextImagesShapeAtMostTheirCharactersWhoeverCalls) {
     EXPECT_FALSE(image.update(fonts, huge.substr(0, TextImage::MAX_CHARACTERS), style, 500));
     EXPECT_TRUE(image.update(fonts, huge.substr(0, TextImage::MAX_CHARACTERS - 1), style, 500));
     EXPECT_LE(image.size().y, shaped.y);
+}
+
+TEST_F(LabelTest, ACharacterLabelRendersEachCharacterOnceWhateverItsTextBecomes) {
+    CharacterLabel& clock = tree_->root().emplace<CharacterLabel>("00:00", FontStyle{"bold", 60});
+    struct Step {
+        const char* text;
+        int renders;
+    };
+    const std::vector<Step> steps{
+        {"00:00", 2}, {"00:01", 3}, {"10:10", 3}, {"01:59", 5}, {"00:00.0", 6}};
+    for (const Step& step : steps) {
+        clock.setText(step.text);
+        drawFrame();
+        drawFrame();
+        EXPECT_EQ(clock.characterRenderCount(), step.renders) << step.text;
+    }
+    // As wide as the text drawn whole, give or take its kerning.
+    const Vec2 whole = window_->canvas().fonts().measure("00:00.0", clock.font());
+    EXPECT_NEAR(clock.minimumSize().x, whole.x, whole.x * 0.05);
+    EXPECT_NEAR(clock.minimumSize().y, whole.y, 1);
+    clock.setFont({"bold", 40});
+    drawFrame();
+    EXPECT_EQ(clock.characterRenderCount(), 9);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "screens/level/WheelWidget.h"
 #include "screens/store/StorePopup.h"
 #include "services/Services.h"
+#include "ui/CharacterLabel.h"
 #include "ui/ColorText.h"
 #include "ui/IconLabel.h"
 #include "ui/Label.h"
@@ -117,14 +118,16 @@ LevelScreen::LevelScreen(ScreenContext& context) : Screen(context) {
     }
 
     gemChip_ = &chip(*top_);
-    gemCount_ = &centredLabel(*gemChip_, CHIP_FONT);
+    // Counted up digit by digit, so they render each character once.
+    gemCount_ = &gemChip_->emplace<CharacterLabel>("", CHIP_FONT);
+    gemCount_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
     gemIcon_ = &top_->emplace<TextureView>();
     gemIcon_->setImage(GEM_IMAGE);
 
     progressIcon_ = &top_->emplace<IconLabel>("flag", 50);
     progressIcon_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
     progressBar_ = &top_->emplace<ProgressBar>();
-    progressLabel_ = &top_->emplace<Label>("", CHIP_FONT);
+    progressLabel_ = &top_->emplace<CharacterLabel>("", CHIP_FONT);
     progressLabel_->setAlign(TextAlign::Right, VerticalAlign::Centre);
 
     effects_ = &emplace<Node>();

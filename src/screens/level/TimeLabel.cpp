@@ -2,6 +2,6 @@
 
 namespace numbleap {
 
-TimeLabel::TimeLabel() : Label("", FontStyle{"bold", 60}) {}
+TimeLabel::TimeLabel() : CharacterLabel("", FontStyle{"bold", 60}) {}
 
 } // namespace numbleap

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/Label.h"
+#include "ui/CharacterLabel.h"
 
 namespace numbleap {
 
 // What the level's clocks share: a label in the clocks' font that ticks by the frame time while
-// it is told to, and whose colour the level screen may set.
-class TimeLabel : public Label {
+// it is told to, and whose colour the level screen may set. Its digits are rendered once each.
+class TimeLabel : public CharacterLabel {
 public:
     TimeLabel();
 

@@ -1,0 +1,215 @@
+// One frame of the level screen in the middle of play, through the whole game headless with the
+// software renderer at 1080 x 1920: a wheel of seven numbers, an equation of four operands, the
+// finger down after a trail through four numbers, a gem flight and a word of encouragement
+// fading in. Set against the floor, measured in the same run between the screen's frames: a frame
+// that draws only the world's full-screen background and presents it.
+#include "app/Game.h"
+#include "platform/Assets.h"
+#include "platform/Canvas.h"
+#include "platform/Images.h"
+#include "screens/BackgroundMap.h"
+#include "screens/Theme.h"
+#include "screens/level/Encouragement.h"
+#include "screens/level/EquationWidget.h"
+#include "screens/level/GemFlight.h"
+#include "screens/level/LevelScreen.h"
+#include "screens/level/NumberWidget.h"
+#include "screens/level/WheelWidget.h"
+#include "services/Services.h"
+#include "ui/SceneTree.h"
+#include "ui/TextureView.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace numbleap;
+
+// Long enough for the background's cross-fade and the equation's fly-in to end.
+constexpr int WARM_UP_FRAMES = 120;
+// Every this many frames a new gem flight starts and the message fades in again.
+constexpr int ROUND_FRAMES = 120;
+// The first frames of a round render the new texts; the ones after are timed.
+constexpr int SETTLING_FRAMES = 2;
+// Frames timed in each round: the message's fade-in lasts 12.
+constexpr int TIMED_PER_ROUND = 10;
+constexpr int FLOOR_PER_ROUND = 10;
+constexpr int MEASURED_FRAMES = 400;
+
+std::filesystem::path assetsDir() {
+    if (const char* dir = std::getenv("NUMBLEAP_ASSETS")) {
+        return dir;
+    }
+    // Benchmarks sit in the build's bench/ folder, the game and its assets in bin/.
+    return Assets::besideExecutable().parent_path().parent_path() / "bin" / "assets";
+}
+
+// A fresh data folder for one game, removed with it.
+class ScratchFolder {
+public:
+    ScratchFolder()
+        : path_(std::filesystem::temp_directory_path() /
+                ("numbleap-bench-level-" + std::to_string(std::random_device{}()))) {
+        std::filesystem::create_directories(path_);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::unique_ptr<Game> openGame(const ScratchFolder& data) {
+    AppOptions options;
+    options.dataDir = data.path().string();
+    options.assetsDir = assetsDir().string();
+    options.seed = 7;
+    options.headless = true;
+    options.windowWidth = 1080;
+    options.windowHeight = 1920;
+    return Game::open(options);
+}
+
+// A player who has made a profile and seen the lesson, on the first journey level, whose wheel
+// and current equation are the benchmark's.
+LevelScreen* playLevel(Game& game) {
+    Services& services = game.services();
+    Json& profile = services.profileStore.getCurrentProfile();
+    profile["avatar"] = "cat";
+    profile["created"] = "1/1/2026";
+    profile["difficulty"] = "easy";
+    profile["isTutorialComplete"] = true;
+    services.profileStore.save();
+    services.history.assign("/level", Json{{"level", 0}, {"mode", "journey"}});
+    LevelStore& level = services.levelStore;
+    level.setNumbers(Json::array({3, 4, 5, 6, 7, 8, 9}));
+    level.setEquations(Json::array(
+        {Json::array({3, "+", 4, "*", 5, "-", 6, "=", 17}), Json::array({9, "-", 8, "=", 1})}));
+    level.setSolvedEquations(Json::object());
+    level.saveLevel(false);
+    services.history.reload();
+    game.loop().runFrame(FrameLoop::FIXED_STEP);
+    for (Node* node = &game.shell().wrapper().pageArea(); node;) {
+        if (node->children().empty()) {
+            return nullptr;
+        }
+        node = node->children().back().get();
+        if (auto* screen = dynamic_cast<LevelScreen*>(node)) {
+            return screen;
+        }
+    }
+    return nullptr;
+}
+
+// The finger down on the fourth of four numbers chosen in a row.
+void holdTrail(Game& game, LevelScreen& screen) {
+    LevelStore& level = game.services().levelStore;
+    level.state.isSwiping = true;
+    const std::vector<NumberWidget*>& numbers = screen.wheel().numberInstances();
+    for (std::int64_t index : {0, 2, 3, 5}) {
+        level.addNumber(index, numbers.at(static_cast<std::size_t>(index))->position());
+    }
+    const Vec2 finger = numbers.at(5)->globalPosition() + Vec2{30, 40};
+    game.tree().dispatch(InputEvent::pointer(InputEvent::Kind::PointerMove, finger));
+}
+
+// What the screen does after a right answer: gems on their way, a word fading in. The gems are
+// not credited, so that the counter stays as it is.
+void startRound(Game& game, LevelScreen& screen) {
+    Node& effects = screen.effects();
+    const Vec2 equation = effects.toLocal(screen.equation().globalPosition() +
+                                          Vec2{0, screen.equation().size().y / 2});
+    effects.emplace<GemFlight>(
+        12, "ui/icons/gem-green.png", theme::font(game.services().data, "white40"),
+        GemFlight::Path{equation, effects.toLocal(screen.gemIcon().globalPosition())},
+        [](std::int64_t) {});
+    screen.encouragement().showText("Nice work");
+}
+
+double medianMilliseconds(std::vector<double>& seconds) {
+    std::ranges::nth_element(seconds,
+                             seconds.begin() + static_cast<std::ptrdiff_t>(seconds.size() / 2));
+    return seconds[seconds.size() / 2] * 1000;
+}
+
+template <typename Frame> double timed(Frame&& frame) {
+    const auto start = std::chrono::steady_clock::now();
+    frame();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void floorFrame(Game& game, const Texture& background) {
+    Canvas& canvas = game.window().canvas();
+    canvas.beginFrame(BLACK);
+    canvas.drawTexture(background, {0, 0, canvas.logicalSize().x, canvas.logicalSize().y});
+    game.window().present();
+}
+
+void levelScreenFrame(benchmark::State& state) {
+    ScratchFolder data;
+    const std::unique_ptr<Game> game = openGame(data);
+    LevelScreen* screen = game ? playLevel(*game) : nullptr;
+    const Texture* background =
+        game ? game->window().canvas().images().load(backgroundPath("grassland")) : nullptr;
+    if (!screen || !background) {
+        state.SkipWithError("no level screen in a headless game");
+        return;
+    }
+    const auto frame = [&game] { game->loop().runFrame(FrameLoop::FIXED_STEP); };
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) {
+        frame();
+    }
+    holdTrail(*game, *screen);
+    Canvas& canvas = game->window().canvas();
+    std::size_t textures = 0;
+    std::vector<double> floorSeconds;
+    std::vector<double> seconds;
+    int inRound = TIMED_PER_ROUND;
+    for (auto _ : state) {
+        if (inRound == TIMED_PER_ROUND) {
+            state.PauseTiming();
+            // The rest of the last round, the floor, then a new round's first frames.
+            for (int i = SETTLING_FRAMES + TIMED_PER_ROUND + FLOOR_PER_ROUND; i < ROUND_FRAMES;
+                 ++i) {
+                frame();
+            }
+            for (int i = 0; i < FLOOR_PER_ROUND; ++i) {
+                floorSeconds.push_back(timed([&] { floorFrame(*game, *background); }));
+            }
+            startRound(*game, *screen);
+            for (int i = 0; i < SETTLING_FRAMES; ++i) {
+                frame();
+            }
+            inRound = 0;
+            state.ResumeTiming();
+        }
+        const std::size_t before = canvas.texturesCreated();
+        seconds.push_back(timed(frame));
+        textures += canvas.texturesCreated() - before;
+        ++inRound;
+    }
+    const double floorMs = medianMilliseconds(floorSeconds);
+    const double frameMs = medianMilliseconds(seconds);
+    state.counters["floorMs"] = floorMs;
+    state.counters["frameMs"] = frameMs;
+    state.counters["timesFloor"] = frameMs / floorMs;
+    state.counters["texturesPerFrame"] =
+        static_cast<double>(textures) / static_cast<double>(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(levelScreenFrame)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
