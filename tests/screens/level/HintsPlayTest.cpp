@@ -81,7 +81,7 @@ TEST_F(HintsPlayTest, ACompassAMapAndAGpsBoughtInTheStorePopUpAreUsedFromTheHint
 
     buyOne("compass", "hints-2-store-compass");
     gems -= 350;
-    EXPECT_EQ(wholeOf(savedProfile()["gems"]), gems);
+    EXPECT_EQ(wholeOf(savedProfile()["gems"]), gems + achievementRewards());
     use("compass");
     EXPECT_FALSE(screen().levelPopup().isOpen());
     EXPECT_EQ(owned("compass"), 0);
@@ -109,7 +109,7 @@ TEST_F(HintsPlayTest, ACompassAMapAndAGpsBoughtInTheStorePopUpAreUsedFromTheHint
 
     buyOne("gps", "hints-6-store-gps");
     gems -= 1500;
-    EXPECT_EQ(wholeOf(savedProfile()["gems"]), gems);
+    EXPECT_EQ(wholeOf(savedProfile()["gems"]), gems + achievementRewards());
     use("gps");
     EXPECT_EQ(owned("gps"), 0);
     EXPECT_EQ(level().getCurrentEquationIndex(), 1);
@@ -117,7 +117,7 @@ TEST_F(HintsPlayTest, ACompassAMapAndAGpsBoughtInTheStorePopUpAreUsedFromTheHint
     const std::int64_t award = findAll<GemFlight>(screen().effects()).back()->award();
     settledShot("hints-7-gps-used", 0.35);
     seconds(1);
-    EXPECT_EQ(wholeOf(savedProfile()["gems"]), gems + award);
+    EXPECT_EQ(wholeOf(savedProfile()["gems"]), gems + award + achievementRewards());
 }
 
 } // namespace

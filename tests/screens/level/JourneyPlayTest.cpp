@@ -70,8 +70,11 @@ TEST_F(JourneyPlayTest, ANewPlayerLearnsTheGameAndCompletesTheFirstLevel) {
     EXPECT_EQ(saved["solvedEquations"].size(), static_cast<std::size_t>(equations));
     EXPECT_GT(realOf(saved["record"]), 0);
     EXPECT_EQ(wholeOf(savedProfile()["levelUnlocked"]), 1);
-    EXPECT_EQ(wholeOf(savedProfile()["gems"]), awarded);
-    EXPECT_EQ(services().profileStore.getGemsOwned(), awarded);
+    // The right answers' gems, and what the achievements of a first level pay.
+    const std::int64_t gems = awarded + achievementRewards();
+    EXPECT_GT(gems, awarded);
+    EXPECT_EQ(wholeOf(savedProfile()["gems"]), gems);
+    EXPECT_EQ(services().profileStore.getGemsOwned(), gems);
 
     tapOn(overlay.mainButton());
     seconds(0.5);
@@ -79,7 +82,7 @@ TEST_F(JourneyPlayTest, ANewPlayerLearnsTheGameAndCompletesTheFirstLevel) {
     LevelScreen& second = screen();
     EXPECT_EQ(second.title().text(), "Grassland - 2");
     EXPECT_FALSE(second.levelPopup().isOpen());
-    EXPECT_EQ(second.gemCount().text(), services().functions.getBigNumber(awarded));
+    EXPECT_EQ(second.gemCount().text(), services().functions.getBigNumber(gems));
     shot("journey-6-next-level");
 }
 

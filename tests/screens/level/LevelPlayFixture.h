@@ -63,6 +63,17 @@ protected:
         return savedFile(services().database.namedFilePath(Database::FILES.PROFILES)).at(0);
     }
 
+    // The gems that the achievements earned so far have paid.
+    std::int64_t achievementRewards() {
+        std::int64_t rewards = 0;
+        for (const auto& [title, achievement] : services().achievementsStore.achievements.items()) {
+            if (valueUnder(achievement, "achieved") == true) {
+                rewards += wholeOf(valueUnder(achievement, "reward"));
+            }
+        }
+        return rewards;
+    }
+
     static std::string point(Vec2 at) {
         std::ostringstream text;
         text << at.x << " " << at.y;
