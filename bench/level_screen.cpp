@@ -3,8 +3,8 @@
 // finger down after a trail through four numbers, a gem flight and a word of encouragement
 // fading in. Set against the floor, measured in the same run between the screen's frames: a frame
 // that draws only the world's full-screen background and presents it.
+#include "HeadlessGame.h"
 #include "app/Game.h"
-#include "platform/Assets.h"
 #include "platform/Canvas.h"
 #include "platform/Images.h"
 #include "screens/BackgroundMap.h"
@@ -22,10 +22,8 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -43,45 +41,6 @@ constexpr int SETTLING_FRAMES = 2;
 constexpr int TIMED_PER_ROUND = 10;
 constexpr int FLOOR_PER_ROUND = 10;
 constexpr int MEASURED_FRAMES = 400;
-
-std::filesystem::path assetsDir() {
-    if (const char* dir = std::getenv("NUMBLEAP_ASSETS")) {
-        return dir;
-    }
-    // Benchmarks sit in the build's bench/ folder, the game and its assets in bin/.
-    return Assets::besideExecutable().parent_path().parent_path() / "bin" / "assets";
-}
-
-// A fresh data folder for one game, removed with it.
-class ScratchFolder {
-public:
-    ScratchFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("numbleap-bench-level-" + std::to_string(std::random_device{}()))) {
-        std::filesystem::create_directories(path_);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-std::unique_ptr<Game> openGame(const ScratchFolder& data) {
-    AppOptions options;
-    options.dataDir = data.path().string();
-    options.assetsDir = assetsDir().string();
-    options.seed = 7;
-    options.headless = true;
-    options.windowWidth = 1080;
-    options.windowHeight = 1920;
-    return Game::open(options);
-}
 
 // A player who has made a profile and seen the lesson, on the first journey level, whose wheel
 // and current equation are the benchmark's.
@@ -159,8 +118,8 @@ void floorFrame(Game& game, const Texture& background) {
 }
 
 void levelScreenFrame(benchmark::State& state) {
-    ScratchFolder data;
-    const std::unique_ptr<Game> game = openGame(data);
+    bench::ScratchFolder data;
+    const std::unique_ptr<Game> game = bench::openHeadlessGame(data);
     LevelScreen* screen = game ? playLevel(*game) : nullptr;
     const Texture* background =
         game ? game->window().canvas().images().load(backgroundPath("grassland")) : nullptr;

@@ -4,8 +4,8 @@
 // see the same load on the machine: a frame that draws one full-screen background and presents.
 // A screen joins with one line in SCREENS. A still frame is shown from a kept copy of the screen;
 // drawnInFullMs is what a frame costs that is drawn in full, as every frame of an animation is.
+#include "HeadlessGame.h"
 #include "app/Game.h"
-#include "platform/Assets.h"
 #include "platform/Canvas.h"
 #include "platform/Images.h"
 #include "progression/ProfileStore.h"
@@ -16,10 +16,8 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -48,45 +46,6 @@ constexpr int FLOOR_RUN = 30;
 // Frames after a switch between the floor and the screen that are left out: the first frames of
 // a change are drawn in full, until the frame is still again (see FrameCache).
 constexpr int SETTLING_FRAMES = 2;
-
-std::filesystem::path assetsDir() {
-    if (const char* dir = std::getenv("NUMBLEAP_ASSETS")) {
-        return dir;
-    }
-    // Benchmarks sit in the build's bench/ folder, the game and its assets in bin/.
-    return Assets::besideExecutable().parent_path().parent_path() / "bin" / "assets";
-}
-
-// A fresh data folder for one game, removed with it.
-class ScratchFolder {
-public:
-    ScratchFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("numbleap-bench-" + std::to_string(std::random_device{}()))) {
-        std::filesystem::create_directories(path_);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-std::unique_ptr<Game> openGame(const ScratchFolder& data) {
-    AppOptions options;
-    options.dataDir = data.path().string();
-    options.assetsDir = assetsDir().string();
-    options.seed = 7;
-    options.headless = true;
-    options.windowWidth = 1080;
-    options.windowHeight = 1920;
-    return Game::open(options);
-}
 
 // A player who has made a profile, so that the routes show their own screens.
 void completeProfile(Services& services) {
@@ -128,8 +87,8 @@ std::size_t texturesMade(Canvas& canvas) {
 void realScreen(benchmark::State& state) {
     const RealScreen& screen = SCREENS.at(static_cast<std::size_t>(state.range(0)));
     state.SetLabel(screen.name);
-    ScratchFolder data;
-    const std::unique_ptr<Game> game = openGame(data);
+    bench::ScratchFolder data;
+    const std::unique_ptr<Game> game = bench::openHeadlessGame(data);
     const Texture* background = game ? homeBackground(*game) : nullptr;
     if (!background) {
         state.SkipWithError("no headless game");
