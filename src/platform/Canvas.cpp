@@ -223,6 +223,10 @@ std::size_t Canvas::keptFramesMade() const {
     return frameCache_->copiesMade();
 }
 
+std::size_t Canvas::keptFramesShown() const {
+    return frameCache_->copiesShown();
+}
+
 void Canvas::clearIfPending() {
     if (pendingClear_) {
         frameCache_->clear(*pendingClear_);

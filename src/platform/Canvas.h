@@ -112,6 +112,8 @@ public:
     std::size_t texturesCreated() const { return texturesCreated_; }
     // How many copies of the whole screen have been kept (one, unless the output's size changed).
     std::size_t keptFramesMade() const;
+    // How many frames have started from the kept copy of the screen.
+    std::size_t keptFramesShown() const;
     // How many tinted or scaled copies the software renderer has been given so far (see
     // Texture::PreparedCopy).
     std::size_t preparedCopiesMade() const { return preparedCopiesMade_; }

@@ -38,16 +38,35 @@ bool FrameCache::same(const Call& a, const Call& b) {
            a.indexCount == b.indexCount;
 }
 
-bool FrameCache::same(const Frame& a, const Frame& b) {
-    const auto sameCall = [](const Call& x, const Call& y) { return same(x, y); };
+std::size_t FrameCache::commonStart(const Frame& a, const Frame& b) {
     const auto sameVertex = [](const SDL_Vertex& x, const SDL_Vertex& y) {
         return x.position.x == y.position.x && x.position.y == y.position.y &&
                x.color.r == y.color.r && x.color.g == y.color.g && x.color.b == y.color.b &&
                x.color.a == y.color.a && x.tex_coord.x == y.tex_coord.x &&
                x.tex_coord.y == y.tex_coord.y;
     };
-    return std::ranges::equal(a.calls, b.calls, sameCall) &&
-           std::ranges::equal(a.vertices, b.vertices, sameVertex) && a.indices == b.indices;
+    const std::size_t count = std::min(a.calls.size(), b.calls.size());
+    std::size_t i = 0;
+    for (; i < count; ++i) {
+        const Call& call = a.calls[i];
+        if (!same(call, b.calls[i])) {
+            break;
+        }
+        // Equal calls so far mean equal offsets into both frames' lists.
+        if (call.kind == Kind::Geometry &&
+            (!std::equal(a.vertices.begin() + static_cast<std::ptrdiff_t>(call.firstVertex),
+                         a.vertices.begin() +
+                             static_cast<std::ptrdiff_t>(call.firstVertex + call.vertexCount),
+                         b.vertices.begin() + static_cast<std::ptrdiff_t>(call.firstVertex),
+                         sameVertex) ||
+             !std::equal(a.indices.begin() + static_cast<std::ptrdiff_t>(call.firstIndex),
+                         a.indices.begin() +
+                             static_cast<std::ptrdiff_t>(call.firstIndex + call.indexCount),
+                         b.indices.begin() + static_cast<std::ptrdiff_t>(call.firstIndex)))) {
+            break;
+        }
+    }
+    return i;
 }
 
 void FrameCache::beginFrame() {
@@ -107,34 +126,45 @@ void FrameCache::flush() {
     if (flushed_ == count) {
         return;
     }
-    // Only a whole frame, drawn at one go, can be shown from the copy.
-    if (flushed_ == 0) {
-        if (keptValid_ && same(current_, kept_)) {
-            showCopy();
-            flushed_ = count;
-            return;
-        }
-        if (same(current_, previous_) && drawIntoCopy()) {
-            kept_ = current_;
-            keptValid_ = true;
-            showCopy();
-            flushed_ = count;
-            return;
-        }
-    }
-    run(flushed_);
+    // Only the start of a frame, drawn at one go, can be shown from the copy.
+    const std::size_t first = flushed_ == 0 ? showKeptStart() : flushed_;
+    run(first, count);
     flushed_ = count;
+}
+
+std::size_t FrameCache::showKeptStart() {
+    const std::size_t kept =
+        keptValid_ && commonStart(current_, kept_) >= keptCount_ ? keptCount_ : 0;
+    const std::size_t repeated = commonStart(current_, previous_);
+    if (repeated > kept && repeated >= MIN_KEPT_CALLS && drawIntoCopy(repeated)) {
+        kept_ = current_;
+        keptCount_ = repeated;
+        keptValid_ = true;
+        showCopy();
+        return repeated;
+    }
+    if (kept > 0) {
+        showCopy();
+    }
+    return kept;
 }
 
 void FrameCache::forget() {
     keptValid_ = false;
 }
 
-void FrameCache::run(std::size_t first) {
-    if (first == 0) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+void FrameCache::run(std::size_t first, std::size_t last) {
+    // The clip in force where the calls begin: none at the start, or the last one set before.
+    const Call* clip = nullptr;
+    for (std::size_t i = first; i-- > 0;) {
+        if (current_.calls[i].kind == Kind::Clip || current_.calls[i].kind == Kind::NoClip) {
+            clip = &current_.calls[i];
+            break;
+        }
     }
-    for (std::size_t i = first; i < current_.calls.size(); ++i) {
+    SDL_RenderSetClipRect(renderer_,
+                          clip != nullptr && clip->kind == Kind::Clip ? &clip->source : nullptr);
+    for (std::size_t i = first; i < last; ++i) {
         const Call& call = current_.calls[i];
         switch (call.kind) {
         case Kind::Clear:
@@ -172,7 +202,7 @@ void FrameCache::run(std::size_t first) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-bool FrameCache::drawIntoCopy() {
+bool FrameCache::drawIntoCopy(std::size_t count) {
     int width = 0;
     int height = 0;
     if (copyRefused_ || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 ||
@@ -210,12 +240,13 @@ bool FrameCache::drawIntoCopy() {
         copyRefused_ = true;
         return false;
     }
-    run(0);
+    run(0, count);
     switchTarget_(screen);
     return true;
 }
 
 void FrameCache::showCopy() {
+    ++copiesShown_;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetTextureBlendMode(copy_, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, copy_, nullptr, nullptr);

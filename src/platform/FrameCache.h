@@ -14,11 +14,13 @@ namespace numbleap {
 
 class Texture;
 
-// The renderer's drawing calls of one frame, held back until the frame is shown. A frame that
-// asks for exactly what the frame before it asked for is drawn once more, into a kept copy of
-// the screen; every frame that repeats it after that is one opaque copy of that image. A still
-// screen then costs what its background alone does, however many translucent panels and texts
-// it has, which the software renderer blends pixel by pixel.
+// The renderer's drawing calls of one frame, held back until the frame is shown. When a frame
+// starts with the same calls as the frame before it, that start is drawn once more, into a kept
+// copy of the screen; every frame that starts with those calls after that shows the copy, one
+// opaque image, and draws only the calls that follow. A still screen then costs what its
+// background alone does, however many translucent panels and texts it has, which the software
+// renderer blends pixel by pixel; a screen that animates only what it draws last costs that and
+// the animation.
 class FrameCache {
 public:
     // switchTarget points the renderer at a texture, or back at the screen (null); false when
@@ -50,8 +52,13 @@ public:
     // GPU lost its textures.
     void forget();
 
+    // A start of fewer calls than this is drawn, not kept: it would cost as much as the copy.
+    static constexpr std::size_t MIN_KEPT_CALLS = 2;
+
     // How many copies of the screen have been made: one, unless the output changed.
     std::size_t copiesMade() const { return copiesMade_; }
+    // How many frames have started from the kept copy.
+    std::size_t copiesShown() const { return copiesShown_; }
 
 private:
     enum class Kind : std::uint8_t { Clear, FillRect, Geometry, Copy, Clip, NoClip };
@@ -80,19 +87,26 @@ private:
     };
     Call& add(Kind kind, SDL_BlendMode blend = SDL_BLENDMODE_NONE);
     static bool same(const Call& a, const Call& b);
-    static bool same(const Frame& a, const Frame& b);
+    // How many calls at the start of a are those at the start of b, with their vertices.
+    static std::size_t commonStart(const Frame& a, const Frame& b);
 
-    // Runs the current frame's calls from the first given one on.
-    void run(std::size_t first);
-    // Draws the whole current frame into the kept copy; false when the renderer cannot.
-    bool drawIntoCopy();
+    // Shows the kept copy when the current frame starts with its calls, after keeping a longer
+    // start when the frame repeats more of the one before; the calls it covers (0: none).
+    std::size_t showKeptStart();
+    // Runs the current frame's calls from first up to last.
+    void run(std::size_t first, std::size_t last);
+    // Draws the current frame's first count calls into the kept copy; false when the renderer
+    // cannot.
+    bool drawIntoCopy(std::size_t count);
     void showCopy();
 
     SDL_Renderer* renderer_;
     std::function<bool(SDL_Texture*)> switchTarget_;
     Frame current_;
     Frame previous_;
+    // The frame whose first keptCount_ calls the copy shows.
     Frame kept_;
+    std::size_t keptCount_ = 0;
     bool keptValid_ = false;
     // The calls of the current frame that have been drawn.
     std::size_t flushed_ = 0;
@@ -102,6 +116,7 @@ private:
     // The renderer has refused to make a copy: every frame is drawn.
     bool copyRefused_ = false;
     std::size_t copiesMade_ = 0;
+    std::size_t copiesShown_ = 0;
 };
 
 } // namespace numbleap

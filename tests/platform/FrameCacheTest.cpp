@@ -156,6 +156,39 @@ TEST(FrameCacheTest, AFrameThatDiffersInAnyCallIsDrawnAnew) {
     }
 }
 
+// An animation drawn last leaves the start of the frame still: that start comes from the kept
+// copy, the animation is drawn over it, and every frame looks as if drawn in full.
+TEST(FrameCacheTest, AFrameThatRepeatsItsStartShowsItFromTheCopyAndDrawsTheRest) {
+    struct Case {
+        const char* name;
+        void (*animate)(Scene&, int frame);
+    };
+    const std::vector<Case> cases{
+        {"growing circle, inside a clip set in the still start",
+         [](Scene& s, int frame) { s.circleRadius = 40 + 10 * static_cast<float>(frame); }},
+        {"changes that stop: the still start grows",
+         [](Scene& s, int frame) {
+             s.corner.x += 30 * static_cast<float>(std::min(frame, 3));
+             s.circleRadius = 40 + 10 * static_cast<float>(frame);
+         }},
+    };
+    for (const Case& c : cases) {
+        Screen screen;
+        std::vector<Scene> frames;
+        for (int frame = 0; frame < 8; ++frame) {
+            Scene scene;
+            c.animate(scene, frame);
+            frames.push_back(scene);
+            screen.draw(scene);
+            EXPECT_EQ(differing(screen.pixels(), drawnAfresh(frames)), 0u)
+                << c.name << ", frame " << frame;
+        }
+        // The first frame has no frame before it, the second keeps the start.
+        EXPECT_GE(screen.canvas().keptFramesShown(), 5u) << c.name;
+        EXPECT_EQ(screen.canvas().keptFramesMade(), 1u) << c.name;
+    }
+}
+
 // Tests read pixels halfway through a frame; the rest of the frame must still be drawn.
 TEST(FrameCacheTest, AFrameReadHalfwayIsDrawnToItsEnd) {
     test::SoftwareCanvas software(WIDTH, HEIGHT);
