@@ -110,6 +110,12 @@ template <typename Frame> double timed(Frame&& frame) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Textures from pixels, tinted or scaled copies for the software renderer, and kept copies of
+// the screen: a steady frame makes none.
+std::size_t texturesMade(Canvas& canvas) {
+    return canvas.texturesCreated() + canvas.preparedCopiesMade() + canvas.keptFramesMade();
+}
+
 void floorFrame(Game& game, const Texture& background) {
     Canvas& canvas = game.window().canvas();
     canvas.beginFrame(BLACK);
@@ -155,9 +161,9 @@ void levelScreenFrame(benchmark::State& state) {
             inRound = 0;
             state.ResumeTiming();
         }
-        const std::size_t before = canvas.texturesCreated();
+        const std::size_t before = texturesMade(canvas);
         seconds.push_back(timed(frame));
-        textures += canvas.texturesCreated() - before;
+        textures += texturesMade(canvas) - before;
         ++inRound;
     }
     const double floorMs = medianMilliseconds(floorSeconds);

@@ -87,8 +87,6 @@ LevelScreen::LevelScreen(ScreenContext& context) : Screen(context) {
     // short screen brings them together.
     play_ = &emplace<Node>();
     equation_ = &play_->emplace<EquationWidget>(all);
-    encouragement_ = &play_->emplace<Encouragement>(
-        theme::color(all.data, "hidden"), theme::color(all.data, "visible"), FontStyle{"bold", 60});
     wheel_ = &play_->emplace<WheelWidget>(all);
     historyHolder_ = &play_->emplace<Node>();
     historyButton_ = &historyHolder_->emplace<HistoryButton>();
@@ -130,6 +128,10 @@ LevelScreen::LevelScreen(ScreenContext& context) : Screen(context) {
     progressLabel_ = &top_->emplace<CharacterLabel>("", CHIP_FONT);
     progressLabel_->setAlign(TextAlign::Right, VerticalAlign::Centre);
 
+    // What moves on its own comes last: a frame that only animates these draws the rest from the
+    // canvas's kept copy of the frame before.
+    encouragement_ = &emplace<Encouragement>(
+        theme::color(all.data, "hidden"), theme::color(all.data, "visible"), FontStyle{"bold", 60});
     effects_ = &emplace<Node>();
     levelPopup_ = &emplace<LevelPopup>(context);
     storePopup_ = &emplace<StorePopup>(context);
