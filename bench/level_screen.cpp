@@ -3,6 +3,7 @@
 // finger down after a trail through four numbers, a gem flight and a word of encouragement
 // fading in. Set against the floor, measured in the same run between the screen's frames: a frame
 // that draws only the world's full-screen background and presents it.
+#include "FrameTiming.h"
 #include "HeadlessGame.h"
 #include "app/Game.h"
 #include "platform/Canvas.h"
@@ -30,6 +31,10 @@
 namespace {
 
 using namespace numbleap;
+using bench::floorFrame;
+using bench::medianMilliseconds;
+using bench::texturesMade;
+using bench::timed;
 
 // Long enough for the background's cross-fade and the equation's fly-in to end.
 constexpr int WARM_UP_FRAMES = 120;
@@ -96,31 +101,6 @@ void startRound(Game& game, LevelScreen& screen) {
         GemFlight::Path{equation, effects.toLocal(screen.gemIcon().globalPosition())},
         [](std::int64_t) {});
     screen.encouragement().showText("Nice work");
-}
-
-double medianMilliseconds(std::vector<double>& seconds) {
-    std::ranges::nth_element(seconds,
-                             seconds.begin() + static_cast<std::ptrdiff_t>(seconds.size() / 2));
-    return seconds[seconds.size() / 2] * 1000;
-}
-
-template <typename Frame> double timed(Frame&& frame) {
-    const auto start = std::chrono::steady_clock::now();
-    frame();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Textures from pixels, tinted or scaled copies for the software renderer, and kept copies of
-// the screen: a steady frame makes none.
-std::size_t texturesMade(Canvas& canvas) {
-    return canvas.texturesCreated() + canvas.preparedCopiesMade() + canvas.keptFramesMade();
-}
-
-void floorFrame(Game& game, const Texture& background) {
-    Canvas& canvas = game.window().canvas();
-    canvas.beginFrame(BLACK);
-    canvas.drawTexture(background, {0, 0, canvas.logicalSize().x, canvas.logicalSize().y});
-    game.window().present();
 }
 
 void levelScreenFrame(benchmark::State& state) {

@@ -4,6 +4,7 @@
 // see the same load on the machine: a frame that draws one full-screen background and presents.
 // A screen joins with one line in SCREENS. A still frame is shown from a kept copy of the screen;
 // drawnInFullMs is what a frame costs that is drawn in full, as every frame of an animation is.
+#include "FrameTiming.h"
 #include "HeadlessGame.h"
 #include "app/Game.h"
 #include "platform/Canvas.h"
@@ -24,6 +25,10 @@
 namespace {
 
 using namespace numbleap;
+using bench::floorFrame;
+using bench::medianMilliseconds;
+using bench::texturesMade;
+using bench::timed;
 
 struct RealScreen {
     const char* name;
@@ -56,32 +61,8 @@ void completeProfile(Services& services) {
     services.profileStore.save();
 }
 
-double medianMilliseconds(std::vector<double>& seconds) {
-    std::ranges::nth_element(seconds,
-                             seconds.begin() + static_cast<std::ptrdiff_t>(seconds.size() / 2));
-    return seconds[seconds.size() / 2] * 1000;
-}
-
-template <typename Frame> double timed(Frame&& frame) {
-    const auto start = std::chrono::steady_clock::now();
-    frame();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The cheapest frame a screen can have: one opaque background over the whole screen.
-void floorFrame(Game& game, const Texture& background) {
-    Canvas& canvas = game.window().canvas();
-    canvas.beginFrame(BLACK);
-    canvas.drawTexture(background, {0, 0, canvas.logicalSize().x, canvas.logicalSize().y});
-    game.window().present();
-}
-
 const Texture* homeBackground(Game& game) {
     return game.window().canvas().images().load(backgroundPath("home"));
-}
-
-std::size_t texturesMade(Canvas& canvas) {
-    return canvas.texturesCreated() + canvas.preparedCopiesMade() + canvas.keptFramesMade();
 }
 
 void realScreen(benchmark::State& state) {
