@@ -31,10 +31,7 @@
 namespace {
 
 using namespace numbleap;
-using bench::floorFrame;
-using bench::medianMilliseconds;
-using bench::texturesMade;
-using bench::timed;
+using namespace numbleap::bench;
 
 // Long enough for the background's cross-fade and the equation's fly-in to end.
 constexpr int WARM_UP_FRAMES = 120;
@@ -104,8 +101,8 @@ void startRound(Game& game, LevelScreen& screen) {
 }
 
 void levelScreenFrame(benchmark::State& state) {
-    bench::ScratchFolder data;
-    const std::unique_ptr<Game> game = bench::openHeadlessGame(data);
+    ScratchFolder data;
+    const std::unique_ptr<Game> game = openHeadlessGame(data);
     LevelScreen* screen = game ? playLevel(*game) : nullptr;
     const Texture* background =
         game ? game->window().canvas().images().load(backgroundPath("grassland")) : nullptr;

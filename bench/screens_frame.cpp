@@ -25,10 +25,7 @@
 namespace {
 
 using namespace numbleap;
-using bench::floorFrame;
-using bench::medianMilliseconds;
-using bench::texturesMade;
-using bench::timed;
+using namespace numbleap::bench;
 
 struct RealScreen {
     const char* name;
@@ -68,8 +65,8 @@ const Texture* homeBackground(Game& game) {
 void realScreen(benchmark::State& state) {
     const RealScreen& screen = SCREENS.at(static_cast<std::size_t>(state.range(0)));
     state.SetLabel(screen.name);
-    bench::ScratchFolder data;
-    const std::unique_ptr<Game> game = bench::openHeadlessGame(data);
+    ScratchFolder data;
+    const std::unique_ptr<Game> game = openHeadlessGame(data);
     const Texture* background = game ? homeBackground(*game) : nullptr;
     if (!background) {
         state.SkipWithError("no headless game");
