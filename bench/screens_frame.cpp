@@ -10,7 +10,7 @@
 #include "platform/Canvas.h"
 #include "platform/Images.h"
 #include "progression/ProfileStore.h"
-#include "screens/BackgroundMap.h"
+#include "screens/shell/BackgroundMap.h"
 #include "services/Services.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "app/RouteOpener.h"
 #include "platform/AudioDevice.h"
 #include "platform/Window.h"
-#include "screens/ShellHost.h"
+#include "screens/shell/ShellHost.h"
 #include "services/Services.h"
 #include "ui/SceneTree.h"
 

@@ -1,7 +1,7 @@
 #include "app/OpenFlag.h"
 
 #include "core/Route.h"
-#include "screens/ScreenFactory.h"
+#include "screens/shell/ScreenFactory.h"
 
 #include <algorithm>
 #include <string>

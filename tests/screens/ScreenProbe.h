@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/InputEvent.h"
-#include "screens/ScreenContext.h"
+#include "screens/shell/ScreenContext.h"
 #include "services/Services.h"
 #include "support/TempDir.h"
 #include "ui/Button.h"

@@ -1,10 +1,10 @@
 #include "screens/level/CompletionOverlay.h"
 
 #include "base/Console.h"
-#include "screens/ButtonWrapper.h"
-#include "screens/DimmedPopup.h"
-#include "screens/ThemedButton.h"
 #include "screens/level/OverlayStyle.h"
+#include "screens/widgets/ButtonWrapper.h"
+#include "screens/widgets/DimmedPopup.h"
+#include "screens/widgets/ThemedButton.h"
 #include "services/Services.h"
 #include "ui/HorizontalBox.h"
 #include "ui/IconLabel.h"

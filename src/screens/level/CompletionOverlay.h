@@ -2,7 +2,7 @@
 
 #include "base/Signal.h"
 #include "core/JsonValues.h"
-#include "screens/ScreenContext.h"
+#include "screens/shell/ScreenContext.h"
 #include "ui/Panel.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "screens/level/EquationCell.h"
 
 #include "platform/Canvas.h"
-#include "screens/Theme.h"
+#include "screens/widgets/Theme.h"
 #include "ui/IconLabel.h"
 #include "ui/Label.h"
 

@@ -1,9 +1,9 @@
 #include "screens/level/HintMenu.h"
 
-#include "screens/IconDisc.h"
-#include "screens/RoundButton.h"
-#include "screens/Theme.h"
 #include "screens/store/ItemLook.h"
+#include "screens/widgets/IconDisc.h"
+#include "screens/widgets/RoundButton.h"
+#include "screens/widgets/Theme.h"
 #include "services/Services.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"

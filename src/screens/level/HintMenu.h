@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Signal.h"
-#include "screens/ScreenContext.h"
+#include "screens/shell/ScreenContext.h"
 #include "ui/Node.h"
 
 #include <cstddef>

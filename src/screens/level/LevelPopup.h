@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/DimmedPopup.h"
-#include "screens/ScreenContext.h"
+#include "screens/shell/ScreenContext.h"
+#include "screens/widgets/DimmedPopup.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/JsonValues.h"
-#include "screens/Screen.h"
+#include "screens/shell/Screen.h"
 
 #include <cstdint>
 #include <optional>

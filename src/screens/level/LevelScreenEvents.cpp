@@ -1,4 +1,3 @@
-#include "screens/Theme.h"
 #include "screens/level/CompletionOverlay.h"
 #include "screens/level/CountdownTimer.h"
 #include "screens/level/Encouragement.h"
@@ -11,6 +10,7 @@
 #include "screens/level/QuestionTimer.h"
 #include "screens/level/Stopwatch.h"
 #include "screens/store/StorePopup.h"
+#include "screens/widgets/Theme.h"
 #include "services/Services.h"
 #include "ui/Label.h"
 #include "ui/TextureView.h"

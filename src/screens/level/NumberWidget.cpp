@@ -1,8 +1,8 @@
 #include "screens/level/NumberWidget.h"
 
 #include "platform/Canvas.h"
-#include "screens/Theme.h"
 #include "screens/level/LevelPlay.h"
+#include "screens/widgets/Theme.h"
 #include "services/Services.h"
 #include "ui/Label.h"
 #include "ui/SceneTree.h"

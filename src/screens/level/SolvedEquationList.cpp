@@ -1,8 +1,8 @@
 #include "screens/level/SolvedEquationList.h"
 
 #include "base/Console.h"
-#include "screens/Scroller.h"
 #include "screens/level/OverlayStyle.h"
+#include "screens/widgets/Scroller.h"
 #include "services/Services.h"
 #include "ui/IconLabel.h"
 #include "ui/Label.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/JsonValues.h"
-#include "screens/ScreenContext.h"
+#include "screens/shell/ScreenContext.h"
 #include "ui/Node.h"
 
 #include <cstdint>

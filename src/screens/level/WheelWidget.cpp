@@ -1,9 +1,9 @@
 #include "screens/level/WheelWidget.h"
 
 #include "platform/Canvas.h"
-#include "screens/Theme.h"
 #include "screens/level/LevelPlay.h"
 #include "screens/level/NumberWidget.h"
+#include "screens/widgets/Theme.h"
 #include "services/Services.h"
 #include "ui/DragTrail.h"
 #include "ui/SceneTree.h"

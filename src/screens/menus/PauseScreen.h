@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/Screen.h"
+#include "screens/shell/Screen.h"
 
 #include <string_view>
 

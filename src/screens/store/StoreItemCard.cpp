@@ -1,9 +1,9 @@
 #include "screens/store/StoreItemCard.h"
 
-#include "screens/IconDisc.h"
-#include "screens/MenuStyle.h"
 #include "screens/level/OverlayStyle.h"
 #include "screens/store/ItemLook.h"
+#include "screens/widgets/IconDisc.h"
+#include "screens/widgets/MenuStyle.h"
 #include "services/Services.h"
 #include "ui/Label.h"
 #include "ui/TextureView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/ScreenContext.h"
+#include "screens/shell/ScreenContext.h"
 #include "ui/Pressable.h"
 
 #include <string>

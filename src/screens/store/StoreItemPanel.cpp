@@ -1,10 +1,10 @@
 #include "screens/store/StoreItemPanel.h"
 
 #include "base/Console.h"
-#include "screens/IconDisc.h"
-#include "screens/ThemedButton.h"
 #include "screens/level/OverlayStyle.h"
 #include "screens/store/ItemLook.h"
+#include "screens/widgets/IconDisc.h"
+#include "screens/widgets/ThemedButton.h"
 #include "services/Services.h"
 #include "ui/Label.h"
 #include "ui/Palette.h"

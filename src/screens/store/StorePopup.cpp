@@ -1,9 +1,9 @@
 #include "screens/store/StorePopup.h"
 
-#include "screens/RoundButton.h"
-#include "screens/TextCase.h"
 #include "screens/level/OverlayStyle.h"
 #include "screens/store/StoreItemPanel.h"
+#include "screens/widgets/RoundButton.h"
+#include "screens/widgets/TextCase.h"
 #include "ui/Panel.h"
 #include "ui/SceneTree.h"
 

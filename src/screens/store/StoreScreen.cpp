@@ -1,9 +1,9 @@
 #include "screens/store/StoreScreen.h"
 
-#include "screens/MenuStyle.h"
-#include "screens/ThemedButton.h"
 #include "screens/store/StoreItemCard.h"
 #include "screens/store/StorePopup.h"
+#include "screens/widgets/MenuStyle.h"
+#include "screens/widgets/ThemedButton.h"
 #include "services/Services.h"
 #include "ui/Label.h"
 

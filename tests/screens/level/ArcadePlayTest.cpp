@@ -1,9 +1,9 @@
 #include "LevelPlayFixture.h"
-#include "screens/ButtonWrapper.h"
 #include "screens/level/CompletionOverlay.h"
 #include "screens/level/CountdownTimer.h"
 #include "screens/level/Encouragement.h"
 #include "screens/level/Stopwatch.h"
+#include "screens/widgets/ButtonWrapper.h"
 #include "ui/IconLabel.h"
 #include "ui/Label.h"
 

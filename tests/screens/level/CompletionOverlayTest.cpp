@@ -3,7 +3,7 @@
 #include "../ScreenProbe.h"
 #include "LevelPlay.h"
 #include "base/Console.h"
-#include "screens/ButtonWrapper.h"
+#include "screens/widgets/ButtonWrapper.h"
 #include "ui/IconLabel.h"
 #include "ui/VerticalBox.h"
 

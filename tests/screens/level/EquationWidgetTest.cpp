@@ -1,8 +1,8 @@
 #include "screens/level/EquationWidget.h"
 
 #include "LevelWidgetsFixture.h"
-#include "screens/Theme.h"
 #include "screens/level/EquationCell.h"
+#include "screens/widgets/Theme.h"
 
 #include <vector>
 

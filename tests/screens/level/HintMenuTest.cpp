@@ -2,7 +2,7 @@
 
 #include "../ScreenProbe.h"
 #include "LevelPlay.h"
-#include "screens/RoundButton.h"
+#include "screens/widgets/RoundButton.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,6 +1,4 @@
 #include "LevelPlayFixture.h"
-#include "screens/ButtonWrapper.h"
-#include "screens/RoundButton.h"
 #include "screens/level/EquationCell.h"
 #include "screens/level/EquationWidget.h"
 #include "screens/level/GemFlight.h"
@@ -9,6 +7,8 @@
 #include "screens/level/LevelPopup.h"
 #include "screens/store/StoreItemPanel.h"
 #include "screens/store/StorePopup.h"
+#include "screens/widgets/ButtonWrapper.h"
+#include "screens/widgets/RoundButton.h"
 #include "ui/Button.h"
 
 namespace numbleap::test {

@@ -1,5 +1,4 @@
 #include "LevelPlayFixture.h"
-#include "screens/ButtonWrapper.h"
 #include "screens/level/CompletionOverlay.h"
 #include "screens/level/Encouragement.h"
 #include "screens/level/EquationCell.h"
@@ -8,6 +7,7 @@
 #include "screens/level/LevelPopup.h"
 #include "screens/level/Stopwatch.h"
 #include "screens/level/TutorialPanel.h"
+#include "screens/widgets/ButtonWrapper.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Answers.h"
-#include "screens/DifficultyChoice.h"
 #include "screens/GameFixture.h"
-#include "screens/ProfilePic.h"
 #include "screens/ScreenProbe.h"
 #include "screens/level/LevelScreen.h"
 #include "screens/level/NumberWidget.h"
 #include "screens/level/WheelWidget.h"
+#include "screens/profiles/DifficultyChoice.h"
+#include "screens/profiles/ProfilePic.h"
 
 #include <cmath>
 #include <fstream>

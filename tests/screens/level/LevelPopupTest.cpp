@@ -2,10 +2,10 @@
 
 #include "../ScreenProbe.h"
 #include "LevelPlay.h"
-#include "screens/ButtonWrapper.h"
 #include "screens/level/HintExplanation.h"
 #include "screens/level/SolvedEquationList.h"
 #include "screens/level/TutorialPanel.h"
+#include "screens/widgets/ButtonWrapper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "LevelPlayFixture.h"
-#include "screens/ButtonWrapper.h"
-#include "screens/RoundButton.h"
 #include "screens/level/HistoryButton.h"
 #include "screens/level/Stopwatch.h"
 #include "screens/menus/PauseScreen.h"
+#include "screens/widgets/ButtonWrapper.h"
+#include "screens/widgets/RoundButton.h"
 #include "ui/Label.h"
 
 namespace numbleap::test {

@@ -3,7 +3,7 @@
 #include "../GameFixture.h"
 #include "../ScreenProbe.h"
 #include "../level/LevelPlay.h"
-#include "screens/ButtonWrapper.h"
+#include "screens/widgets/ButtonWrapper.h"
 
 #include <gtest/gtest.h>
 

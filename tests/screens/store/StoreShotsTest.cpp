@@ -1,8 +1,8 @@
 #include "../GameFixture.h"
 #include "../level/LevelPlay.h"
-#include "screens/BackgroundLayers.h"
-#include "screens/Wrapper.h"
 #include "screens/menus/PauseScreen.h"
+#include "screens/shell/BackgroundLayers.h"
+#include "screens/shell/Wrapper.h"
 #include "screens/store/StorePopup.h"
 #include "screens/store/StoreScreen.h"
 

@@ -1,0 +1,57 @@
+#include "screens/shell/ScreenFactory.h"
+
+#include "core/Route.h"
+#include "screens/level/LevelScreen.h"
+#include "screens/menus/PauseScreen.h"
+#include "screens/menus/SettingsScreen.h"
+#include "screens/menus/TitleScreen.h"
+#include "screens/profiles/CreateProfileScreen.h"
+#include "screens/profiles/SelectProfileScreen.h"
+#include "screens/store/StoreScreen.h"
+
+namespace numbleap::screen_factory {
+
+namespace {
+
+// A route whose screen is not in the game yet shows a page with nothing on it.
+std::unique_ptr<Node> emptyPage(ScreenContext& context) {
+    return std::make_unique<Screen>(context);
+}
+
+template <typename ScreenType> std::unique_ptr<Node> make(ScreenContext& context) {
+    return std::make_unique<ScreenType>(context);
+}
+
+} // namespace
+
+const std::vector<ScreenRoute>& routes() {
+    static const std::vector<ScreenRoute> table{
+        {"/", make<TitleScreen>},
+        {"/journey", emptyPage},
+        {"/journey/:world", emptyPage},
+        {"/store", make<StoreScreen>},
+        {"/achievements", emptyPage},
+        {"/stats", emptyPage},
+        {"/arcade/:mode", emptyPage},
+        {"/level", make<LevelScreen>},
+        {"/pause", make<PauseScreen>},
+        {"/selectProfile", make<SelectProfileScreen>},
+        {"/settings", make<SettingsScreen>},
+    };
+    return table;
+}
+
+std::unique_ptr<Node> buildProfileCreation(ScreenContext& context) {
+    return make<CreateProfileScreen>(context);
+}
+
+std::unique_ptr<Node> buildFor(const Route& route, ScreenContext& context) {
+    for (const ScreenRoute& entry : routes()) {
+        if (route.isMatch(entry.pattern)) {
+            return entry.build(context);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace numbleap::screen_factory
