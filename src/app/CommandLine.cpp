@@ -77,6 +77,9 @@ CLI::Option* addFolderOption(CLI::App& parser, const std::string& name, std::str
 } // namespace
 
 void addGameFlags(CLI::App& parser, AppOptions& options) {
+    // A refused command line is told in one line: the flag and what is wrong with its value.
+    parser.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
     addFolderOption(parser, "--data-dir", options.dataDir,
                     "Folder for saves instead of the per-user one");
     addFolderOption(parser, "--assets", options.assetsDir,

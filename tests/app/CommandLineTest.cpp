@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,21 @@ TEST(CommandLineTest, OpenRefusesUnknownRoutesAndDataThatIsNoDictionary) {
         }
     }
     EXPECT_THROW(parse({"--open"}), CLI::ArgumentMismatch);
+
+    // What the player reads: that line alone, and a non-zero exit.
+    CLI::App parser;
+    AppOptions options;
+    addGameFlags(parser, options);
+    try {
+        parser.parse(std::vector<std::string>{"/nowhere", "--open"});
+        ADD_FAILURE() << "taken";
+    } catch (const CLI::ParseError& error) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_NE(parser.exit(error, out, err), 0);
+        EXPECT_EQ(err.str(), "--open: no screen of the game has the route /nowhere\n");
+        EXPECT_EQ(out.str(), "");
+    }
 }
 
 } // namespace
