@@ -10,13 +10,7 @@ require_tools Xvfb xdotool import compare convert
 start_virtual_display
 unset SDL_AUDIODRIVER
 
-# X and GL libraries keep allocations until exit; leak reports there are not the game's.
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
-    "$game" --gallery --window 540x960 --data-dir "$work/data" >"$work/game.log" 2>&1 &
-game_pid=$!
-
-window="$(timeout 30 xdotool search --sync --onlyvisible --name "Numbleap gallery" | head -n1)" ||
-    fail "no gallery window appeared"
+start_game "Numbleap gallery" "$game" --gallery --window 540x960 --data-dir "$work/data"
 wait_for_line() {
     for _ in $(seq 150); do
         grep -q "$1" "$work/game.log" && return 0

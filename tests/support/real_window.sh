@@ -48,3 +48,16 @@ start_virtual_display() {
     export DISPLAY=":$(head -n1 "$work/display")"
     unset SDL_VIDEODRIVER
 }
+
+# Starts the game, the command line given as the arguments after the title, into $game_pid with
+# its output in $work/game.log, and waits for its visible window whose title matches the pattern
+# into $window. X and GL libraries keep allocations until exit; leak reports there are not the
+# game's.
+start_game() {
+    local title="$1"
+    shift
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$@" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    window="$(timeout 30 xdotool search --sync --onlyvisible --name "$title" | head -n1)" ||
+        fail "no game window appeared"
+}

@@ -21,13 +21,8 @@ echo '[{"avatar":"leopard","created":"1/2/2025","difficulty":"beginner","isTutor
     >"$work/data/profiles.json"
 echo '{"0":{"elapsedTime":0,"equations":[[3,"+",4,"=",7],[6,"-",5,"=",1]],"failed":false,"hints":{},"points":0,"numbers":[3,4,5,6],"record":0,"solvedEquations":{}}}' \
     >"$work/data/grassland.json"
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
-    "$game" --window 540x960 --data-dir "$work/data" \
-    --open /level '{"level":0,"mode":"journey"}' >"$work/game.log" 2>&1 &
-game_pid=$!
-
-window="$(timeout 30 xdotool search --sync --onlyvisible --name "^Numbleap$" | head -n1)" ||
-    fail "no game window appeared"
+start_game "^Numbleap$" "$game" --window 540x960 --data-dir "$work/data" \
+    --open /level '{"level":0,"mode":"journey"}'
 sleep 1.5
 
 # The 540-pixel window halves the logical units. The wheel's middle is at 540, 1380, its four

@@ -14,12 +14,7 @@ start_virtual_display
 export SDL_AUDIODRIVER=dummy
 
 mkdir -p "$work/data"
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
-    "$game" --window 540x960 --data-dir "$work/data" >"$work/game.log" 2>&1 &
-game_pid=$!
-
-window="$(timeout 30 xdotool search --sync --onlyvisible --name "^Numbleap$" | head -n1)" ||
-    fail "no game window appeared"
+start_game "^Numbleap$" "$game" --window 540x960 --data-dir "$work/data"
 sleep 1.5
 
 # The 540-pixel window halves the logical units. On a first start the picture grid lies at
