@@ -1,4 +1,9 @@
-# Every dependency is a Debian package; scripts/install-deps installs them.
+# Every dependency is a Debian package; scripts/install-deps installs them. The browser build has
+# its own (scripts/web).
+if(EMSCRIPTEN)
+    include(NumbleapWebDependencies)
+    return()
+endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)

@@ -1,15 +1,13 @@
 #include "app/FrameLoop.h"
 
-#include "app/QuitWatchdog.h"
 #include "base/Console.h"
 #include "platform/Canvas.h"
+#include "platform/FrameScheduler.h"
+#include "platform/QuitWatchdog.h"
 #include "platform/Window.h"
 #include "ui/SceneTree.h"
 
-#include <algorithm>
-#include <chrono>
 #include <system_error>
-#include <thread>
 
 namespace numbleap {
 
@@ -40,26 +38,24 @@ bool FrameLoop::shouldStop() const {
 }
 
 int FrameLoop::run() {
-    using Clock = std::chrono::steady_clock;
-    const auto frameTime =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FIXED_STEP));
-    // A window without vsync would otherwise draw as fast as it can, at full CPU.
-    const bool paced = !settings_.fixedStep && !window_.hasVsync();
-    auto last = Clock::now();
-    auto nextFrame = last;
-    while (!shouldStop()) {
-        double dt = FIXED_STEP;
-        if (!settings_.fixedStep) {
-            const auto now = Clock::now();
-            dt = std::min(std::chrono::duration<double>(now - last).count(), LONGEST_STEP);
-            last = now;
-        }
-        runFrame(dt);
-        if (paced) {
-            nextFrame = std::max(nextFrame + frameTime, Clock::now() - frameTime);
-            std::this_thread::sleep_until(nextFrame);
-        }
+    FrameScheduler::Pace pace;
+    if (settings_.fixedStep) {
+        pace.fixedStep = FIXED_STEP;
     }
+    pace.longestStep = LONGEST_STEP;
+    // A window without vsync would otherwise draw as fast as it can, at full CPU.
+    if (!settings_.fixedStep && !window_.hasVsync()) {
+        pace.shortestInterval = FIXED_STEP;
+    }
+    FrameScheduler::run(
+        [this](double dt) {
+            if (shouldStop()) {
+                return false;
+            }
+            runFrame(dt);
+            return !shouldStop();
+        },
+        pace);
     return framesRun_;
 }
 

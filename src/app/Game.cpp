@@ -1,8 +1,10 @@
 #include "app/Game.h"
 
+#include "BuildSettings.h"
 #include "app/StartServices.h"
 #include "base/Console.h"
 #include "platform/Assets.h"
+#include "platform/FrameScheduler.h"
 #include "platform/InputScript.h"
 
 namespace numbleap {
@@ -36,7 +38,7 @@ Game::Game(const AppOptions& options, std::unique_ptr<Window> window)
       tree_(std::make_unique<SceneTree>(window_->canvas().logicalSize())) {
     shell_ = std::make_unique<ShellHost>(
         *tree_, *services_,
-        ShellSettings{Assets::givenOrBesideExecutable(options.assetsDir) / "music" / "theme.wav",
+        ShellSettings{Assets::givenOrBesideExecutable(options.assetsDir) / build::THEME_SONG,
                       *audio_});
     loop_ = std::make_unique<FrameLoop>(
         *window_, *tree_,
@@ -47,7 +49,12 @@ Game::Game(const AppOptions& options, std::unique_ptr<Window> window)
     services_->levelStore.listenTo(tree_->inputHooks());
     Global& global = services_->global;
     loop_->backRequested.connect(*shell_, [&global] { global.handleBackRequest(); });
-    services_->history.quitRequested.connect(*shell_, [this] { loop_->quit(); });
+    // A page cannot end itself: there the title's back request leaves the game running.
+    services_->history.quitRequested.connect(*shell_, [this] {
+        if (FrameScheduler::canEnd()) {
+            loop_->quit();
+        }
+    });
     tree_->resized().connect(*shell_, [&global](Vec2) { global.handleScreenResized(); });
     // The per-frame checks of the services come here, stopped while the game is paused, and the
     // end of a song; the shell is rebuilt at this point, where no walk of the tree is under way.

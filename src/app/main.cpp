@@ -4,7 +4,7 @@
 #include "app/Game.h"
 #include "app/GenCommand.h"
 #include "app/LintDataCommand.h"
-#include "app/QuitWatchdog.h"
+#include "platform/QuitWatchdog.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>

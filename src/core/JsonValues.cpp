@@ -1,10 +1,9 @@
 #include "core/JsonValues.h"
 
 #include "core/FileText.h"
+#include "platform/FixedDecimal.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -14,17 +13,9 @@ namespace numbleap {
 
 namespace {
 
-// Fixed notation, never an exponent: with precision decimals, rounded, or the shortest text that
-// reads back as the same value when precision is nothing.
+// Fixed notation, never an exponent, and never "-0".
 std::string fixedText(double value, std::optional<int> precision) {
-    // The largest double has 309 digits; the smallest needs 324 decimals to show its first digit.
-    std::array<char, 400> buffer{};
-    const std::to_chars_result written =
-        precision ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                  std::chars_format::fixed, *precision)
-                  : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                  std::chars_format::fixed);
-    std::string text(buffer.data(), written.ptr);
+    std::string text = fixedDecimal(value, precision);
     if (text == "-0") {
         text = "0";
     }

@@ -829,7 +829,7 @@ const Texture* Canvas::preparedCopy(const Texture& texture, const SDL_Rect& sour
                copy.sourceWidth == source.w && copy.sourceHeight == source.h &&
                copy.width == width && copy.height == height;
     };
-    auto found = std::ranges::find_if(copies, matches);
+    auto found = std::find_if(copies.begin(), copies.end(), matches);
     if (found == copies.end()) {
         // Forget the ways that were not kept up, to make room.
         std::erase_if(copies, [this](const Texture::PreparedCopy& copy) {

@@ -1,5 +1,7 @@
 #include "platform/FileStore.h"
 
+#include "platform/FolderSync.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -13,16 +15,6 @@ namespace {
 
 FileStore::Outcome failure(std::string_view what, const std::filesystem::path& path, int error) {
     return {false, std::string(what) + " " + path.string() + ": " + std::strerror(error)};
-}
-
-// Flushes a folder's entry list, so that a rename inside it survives a power cut.
-void syncFolder(const std::filesystem::path& folder) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 bool writeAll(int fd, std::string_view text) {
@@ -129,7 +121,7 @@ FileStore::Outcome FileStore::writeWholeAtomically(const std::filesystem::path& 
         ::unlink(temporary.c_str());
         return failure("cannot replace", path, error);
     }
-    syncFolder(path.parent_path());
+    FolderSync::sync(path.parent_path());
     return {};
 }
 
@@ -149,6 +141,7 @@ FileStore::Outcome FileStore::remove(const std::filesystem::path& path) {
     if (::unlink(path.c_str()) != 0) {
         return failure("cannot delete", path, errno);
     }
+    FolderSync::sync(path.parent_path());
     return {};
 }
 
@@ -158,6 +151,7 @@ std::optional<std::filesystem::path> FileStore::renameAside(const std::filesyste
     if (::rename(path.c_str(), aside.c_str()) != 0) {
         return std::nullopt;
     }
+    FolderSync::sync(path.parent_path());
     return aside;
 }
 

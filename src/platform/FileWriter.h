@@ -19,6 +19,8 @@ namespace numbleap {
 // and a killed game leaves every file with its old or its new text. A write asked for while the
 // last one waiting in line is for the same file replaces that one's text: a file saved many
 // times in a row is written once, and no file is ever written out of turn.
+// In the browser, which has no threads here, each write is done at once: the files live in the
+// page's memory, and copying them into IndexedDB runs in the background anyway (FolderSync).
 class FileWriter {
 public:
     FileWriter() = default;

@@ -70,8 +70,11 @@ constexpr std::array<std::pair<std::string_view, std::uint32_t>, 55> ICONS{{
     {"volume-up", 0xf028},
 }};
 
-static_assert(std::ranges::is_sorted(ICONS, {},
-                                     &std::pair<std::string_view, std::uint32_t>::first));
+constexpr bool byName(const std::pair<std::string_view, std::uint32_t>& a,
+                      const std::pair<std::string_view, std::uint32_t>& b) {
+    return a.first < b.first;
+}
+static_assert(std::is_sorted(ICONS.begin(), ICONS.end(), byName));
 
 std::string utf8(std::uint32_t codePoint) {
     std::string out;
@@ -96,8 +99,7 @@ std::string utf8(std::uint32_t codePoint) {
 } // namespace
 
 std::string iconGlyph(std::string_view name) {
-    const auto found = std::ranges::lower_bound(ICONS, name, {},
-                                                &std::pair<std::string_view, std::uint32_t>::first);
+    const auto found = std::lower_bound(ICONS.begin(), ICONS.end(), std::pair{name, 0U}, byName);
     if (found == ICONS.end() || found->first != name) {
         console::printLine("Icons: no icon is called \"" + std::string(name) + "\"");
         return {};

@@ -36,8 +36,8 @@ Node& Node::addChild(std::unique_ptr<Node> child) {
 
 std::unique_ptr<Node> Node::takeChild(Node& child) {
     const auto find = [this, &child] {
-        return std::ranges::find_if(children_,
-                                    [&child](const auto& owned) { return owned.get() == &child; });
+        return std::find_if(children_.begin(), children_.end(),
+                            [&child](const auto& owned) { return owned.get() == &child; });
     };
     if (find() == children_.end()) {
         return nullptr;

@@ -10,19 +10,8 @@
 namespace numbleap::artgen {
 namespace {
 
-constexpr int ICON_SIZE = 256;
-
-// Three tones per stone: facets turned to the light, the body colour, and facets in shadow.
-// Mixing between tones of one hue keeps the stone saturated where white or black would not.
-struct GemRecipe {
-    std::string_view name;
-    Color light;
-    Color body;
-    Color dark;
-};
-
 const GemRecipe GEMS[] = {
-    {"gem-blue", Color::hex(0xa6e4ff), Color::hex(0x2f8aff), Color::hex(0x16358f)},
+    BLUE_GEM,
     {"gem-green", Color::hex(0xa8f7c6), Color::hex(0x1fc46a), Color::hex(0x0b5e34)},
     {"gem-red", Color::hex(0xffa8b6), Color::hex(0xf2304f), Color::hex(0x7f0e2a)},
 };
@@ -63,8 +52,10 @@ std::vector<Facet> gemFacets() {
     };
 }
 
+} // namespace
+
 Canvas paintGem(const GemRecipe& recipe) {
-    Canvas icon(ICON_SIZE, ICON_SIZE);
+    Canvas icon(GEM_ICON_SIZE, GEM_ICON_SIZE);
     const std::vector<Facet> facets = gemFacets();
     Shape whole;
     for (const Facet& facet : facets) {
@@ -117,8 +108,6 @@ Canvas paintGem(const GemRecipe& recipe) {
     icon.fill(thickLine({{36, 99}, {92, 99}}, 3), Color::hex(0xffffff, 0.6f));
     return icon;
 }
-
-} // namespace
 
 bool writeGems(const std::filesystem::path& assets) {
     for (const GemRecipe& recipe : GEMS) {

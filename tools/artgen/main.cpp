@@ -3,6 +3,8 @@
 //   artgen ASSET_DIR avatars FONT ANIMAL...
 //                                     profiles/ANIMAL.jpg from the colour emoji font FONT
 //   artgen ASSET_DIR gems             ui/icons/gem-<colour>.png
+//   artgen DIR icon SIZE              icon-SIZE.png, the game's icon for home screens
+#include "AppIcon.h"
 #include "Avatars.h"
 #include "Gems.h"
 #include "ImageFile.h"
@@ -10,6 +12,7 @@
 #include "Scenes.h"
 
 #include <SDL.h>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -40,7 +43,8 @@ bool writeScene(const std::filesystem::path& assets, const SceneRecipe& recipe) 
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: artgen ASSET_DIR (SCENE_NAME | avatars EMOJI_FONT ANIMAL... | gems)\n";
+        std::cerr << "usage: artgen ASSET_DIR (SCENE_NAME | avatars EMOJI_FONT ANIMAL... | gems)\n"
+                     "       artgen DIR icon SIZE\n";
         return 2;
     }
     const std::filesystem::path assets = argv[1];
@@ -50,6 +54,14 @@ int main(int argc, char** argv) {
     }
     if (what == "gems") {
         return writeGems(assets) ? 0 : 1;
+    }
+    if (what == "icon" && argc == 4) {
+        const int size = std::atoi(argv[3]);
+        if (size < 16 || size > 4096) {
+            std::cerr << "artgen: an icon is 16 to 4096 pixels square\n";
+            return 2;
+        }
+        return writeAppIcon(assets / ("icon-" + std::to_string(size) + ".png"), size) ? 0 : 1;
     }
     if (what == "avatars" && argc >= 5) {
         const std::vector<std::string> animals(argv + 4, argv + argc);

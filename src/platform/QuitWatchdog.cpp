@@ -1,4 +1,4 @@
-#include "app/QuitWatchdog.h"
+#include "platform/QuitWatchdog.h"
 
 #include <cerrno>
 #include <cstdlib>
