@@ -80,3 +80,93 @@ export async function waitForGame(page, timeout = 60000) {
   await page.waitForFunction(() => performance.getEntriesByName('numbleap-first-frame').length > 0,
                              { timeout });
 }
+
+// A file of the game's data folder as the page keeps it in IndexedDB between visits (the
+// database and the keys are those of emscripten's IDBFS for the folder /saves), or null.
+export async function savedFile(page, name) {
+  return page.evaluate((file) => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('/saves');
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const db = opening.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) {
+        resolve(null);
+        return;
+      }
+      const reading = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/saves/' + file);
+      reading.onerror = () => reject(reading.error);
+      reading.onsuccess = () => {
+        const entry = reading.result;
+        resolve(entry && entry.contents ? new TextDecoder().decode(entry.contents) : null);
+      };
+    };
+  }), name);
+}
+
+// Waits until the saved file satisfies the test, and gives its text.
+export async function waitForSavedFile(page, name, test, timeout = 10000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const text = await savedFile(page, name);
+    if (text !== null && test(text)) {
+      return text;
+    }
+    if (Date.now() > end) {
+      throw new Error(`${name} never became as expected; last: ${text}`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+}
+
+// The mean difference of two screenshots (PNG buffers of one size), 0 to 255 per channel,
+// worked out by the browser's own image decoder.
+export async function screenDifference(page, first, second) {
+  return page.evaluate(async (a, b) => {
+    const pixels = async (base64) => {
+      const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      return context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    };
+    const [x, y] = [await pixels(a), await pixels(b)];
+    if (x.length !== y.length) {
+      return 255;
+    }
+    let sum = 0;
+    for (let i = 0; i < x.length; i += 4) {
+      sum += Math.abs(x[i] - y[i]) + Math.abs(x[i + 1] - y[i + 1]) + Math.abs(x[i + 2] - y[i + 2]);
+    }
+    return sum / (x.length / 4 * 3);
+  }, first.toString('base64'), second.toString('base64'));
+}
+
+// Taps and drags in the game's logical units (1080 across the canvas), by touch through the
+// DevTools protocol, as a finger does.
+export function touchInGame(page, viewport = PHONE) {
+  const scale = viewport.width / 1080;
+  const at = (x, y) => [x * scale, y * scale];
+  const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  return {
+    tap: async (x, y) => {
+      await page.touchscreen.tap(...at(x, y));
+    },
+    // Through the points, a few steps between each two, a frame or so apart.
+    drag: async (points) => {
+      await page.touchscreen.touchStart(...at(...points[0]));
+      for (let i = 1; i < points.length; ++i) {
+        const [fromX, fromY] = points[i - 1];
+        const [toX, toY] = points[i];
+        for (let step = 1; step <= 4; ++step) {
+          await pause(16);
+          await page.touchscreen.touchMove(...at(fromX + (toX - fromX) * step / 4,
+                                                 fromY + (toY - fromY) * step / 4));
+        }
+      }
+      await pause(16);
+      await page.touchscreen.touchEnd();
+    },
+  };
+}
+
+export const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

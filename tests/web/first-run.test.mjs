@@ -1,0 +1,107 @@
+// The browser build on a phone: the first run played by touch in headless Chromium, then the
+// saves found again after a reload, a browser restart and offline, from the service worker's copy.
+import assert from 'node:assert/strict';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import {
+  PHONE, ROOT, pause, phonePage, savedFile, screenDifference, serve, startBrowser, touchInGame,
+  waitForGame, waitForSavedFile,
+} from './browser.mjs';
+
+// Where the first run's choices sit on a phone's screen, in logical units.
+const LEOPARD = [208, 1645];
+const MODERATE = [536, 1236];
+// The first visit's whole transfer, every file counted, compressed as the server sends it.
+const FIRST_VISIT_BUDGET = 5 * 1024 * 1024;
+
+// Screenshots for people to look at.
+const SHOTS = path.join(ROOT, 'build/web/test-shots');
+function keep(name, png) {
+  mkdirSync(SHOTS, { recursive: true });
+  writeFileSync(path.join(SHOTS, `${name}.png`), png);
+}
+
+let server;
+let chromium;
+before(async () => {
+  server = await serve();
+  chromium = await startBrowser();
+});
+after(async () => {
+  await chromium?.close();
+  chromium?.remove();
+  server?.stop();
+});
+
+test('the first run, played by touch, reaches the title and its profile is kept', async () => {
+  const { page, problems } = await phonePage(chromium.browser);
+  const client = await page.createCDPSession();
+  await client.send('Network.enable');
+  let transferred = 0;
+  client.on('Network.loadingFinished', (event) => { transferred += event.encodedDataLength; });
+
+  await page.goto(server.url);
+  await waitForGame(page);
+  await pause(800);
+  keep('first-run-pictures', await page.screenshot());
+  const canvas = await page.evaluate(() => {
+    const element = document.getElementById('canvas');
+    return { width: element.width, height: element.height, scrollY: window.scrollY };
+  });
+  assert.deepEqual(canvas, { width: PHONE.width * 3, height: PHONE.height * 3, scrollY: 0 },
+                   'the canvas fills the viewport at the device pixel ratio');
+  assert.ok(transferred <= FIRST_VISIT_BUDGET,
+            `the first visit transferred ${transferred} bytes, over ${FIRST_VISIT_BUDGET}`);
+
+  const touch = touchInGame(page);
+  await touch.tap(...LEOPARD);
+  await pause(1200);
+  await touch.tap(...MODERATE);
+  const profiles = JSON.parse(await waitForSavedFile(page, 'profiles.json',
+                                                     (text) => text.includes('moderate')));
+  assert.equal(profiles.length, 1);
+  assert.equal(profiles[0].avatar, 'leopard');
+  assert.equal(profiles[0].difficulty, 'moderate');
+  await pause(1500);
+  const title = await page.screenshot();
+  keep('first-run-title', title);
+  assert.equal(await page.evaluate(() => window.scrollY), 0, 'touch never scrolls the page');
+
+  // A reload starts from the saves in IndexedDB: straight to the title.
+  await page.reload();
+  await waitForGame(page);
+  await pause(2000);
+  const reloaded = await page.screenshot();
+  keep('reloaded-title', reloaded);
+  const difference = await screenDifference(page, title, reloaded);
+  assert.ok(difference < 12, `after a reload the title differs by ${difference} a channel`);
+  assert.deepEqual(JSON.parse(await savedFile(page, 'profiles.json')), profiles);
+
+  // The browser's back button is the game's back request; at the title it leaves the page alive.
+  await page.goBack();
+  await pause(500);
+  assert.equal(await page.evaluate(() => document.getElementById('canvas').className), 'running');
+  assert.deepEqual(problems, []);
+
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.close();
+});
+
+test('a restarted browser offline plays from the kept copy with the kept saves', async () => {
+  await chromium.close();
+  chromium = await startBrowser(chromium.profile);
+  const { page, problems } = await phonePage(chromium.browser);
+  await page.setOfflineMode(true);
+  await page.goto(server.url);
+  await waitForGame(page);
+  const profiles = JSON.parse(await savedFile(page, 'profiles.json'));
+  assert.equal(profiles[0].avatar, 'leopard');
+  await pause(1000);
+  const offline = await page.screenshot();
+  keep('offline-title', offline);
+  await page.setOfflineMode(false);
+  assert.deepEqual(problems.filter((problem) => !problem.startsWith('failed request')), []);
+  await page.close();
+  assert.ok(offline.length > 0);
+});
