@@ -1,8 +1,9 @@
 // Serves a folder over HTTP on this machine only, as a web host would serve the browser build:
 // the right media types, compressed with gzip where that helps, and revalidated on every visit
 // so that a new build is seen at once.
-//   node web/serve.mjs FOLDER [PORT]        (default port 8000; 0 picks a free one)
-// Prints "serving http://127.0.0.1:PORT/" once it listens.
+//   node web/serve.mjs FOLDER [PORT] [--log]   (default port 8000; 0 picks a free one)
+// Prints "serving http://127.0.0.1:PORT/" once it listens; with --log, one line a response:
+// "sent STATUS BYTES PATH", the bytes of the body as sent (compressed where it is).
 import { createServer } from 'node:http';
 import { createReadStream, promises as fs } from 'node:fs';
 import path from 'node:path';
@@ -23,8 +24,12 @@ const TYPES = {
 // Pictures are compressed already.
 const COMPRESSED = new Set(['.html', '.js', '.mjs', '.wasm', '.data', '.json', '.webmanifest', '.css']);
 
-const folder = path.resolve(process.argv[2] || '.');
-const port = Number(process.argv[3] || 8000);
+const options = process.argv.slice(2).filter((argument) => argument.startsWith('--'));
+const [folderArgument, portArgument] = process.argv.slice(2).filter((argument) => !argument.startsWith('--'));
+const folder = path.resolve(folderArgument || '.');
+const port = Number(portArgument || 8000);
+const log = options.includes('--log')
+  ? (status, bytes, url) => console.log(`sent ${status} ${bytes} ${url}`) : () => {};
 
 async function fileFor(urlPath) {
   let relative = decodeURIComponent(urlPath.split('?')[0]);
@@ -49,6 +54,7 @@ const server = createServer(async (request, response) => {
   if (!found) {
     response.writeHead(404, { 'Content-Type': 'text/plain' });
     response.end('not found\n');
+    log(404, 10, request.url);
     return;
   }
   const extension = path.extname(found.file);
@@ -61,6 +67,7 @@ const server = createServer(async (request, response) => {
   if (request.headers['if-none-match'] === tag) {
     response.writeHead(304, headers);
     response.end();
+    log(304, 0, request.url);
     return;
   }
   const gzip = COMPRESSED.has(extension) && /\bgzip\b/.test(request.headers['accept-encoding'] || '');
@@ -73,10 +80,15 @@ const server = createServer(async (request, response) => {
   response.writeHead(200, headers);
   if (request.method === 'HEAD') {
     response.end();
+    log(200, 0, request.url);
     return;
   }
-  const stream = createReadStream(found.file);
-  (gzip ? stream.pipe(zlib.createGzip({ level: 6 })) : stream).pipe(response);
+  const body = gzip ? createReadStream(found.file).pipe(zlib.createGzip({ level: 6 }))
+    : createReadStream(found.file);
+  let sent = 0;
+  body.on('data', (chunk) => { sent += chunk.length; });
+  body.on('end', () => log(200, sent, request.url));
+  body.pipe(response);
 });
 
 server.listen(port, '127.0.0.1', () => {

@@ -14,17 +14,29 @@ export const SITE = path.join(ROOT, 'build/web/bin');
 // A phone: 390 x 844 CSS pixels at three device pixels each, with touch.
 export const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-// Serves SITE; resolves to { url, stop }.
+// Serves SITE; resolves to { url, stop, sent }, where sent() is the number of body bytes the
+// server has sent so far, as sent (compressed), to the page and its service worker alike.
 export function serve(folder = SITE) {
   return new Promise((resolve, reject) => {
-    const server = spawn(process.execPath, [path.join(ROOT, 'web/serve.mjs'), folder, '0'],
+    const server = spawn(process.execPath, [path.join(ROOT, 'web/serve.mjs'), folder, '0', '--log'],
                          { stdio: ['ignore', 'pipe', 'inherit'] });
     server.on('error', reject);
     server.stdout.setEncoding('utf8');
+    let bytes = 0;
+    let pending = '';
     server.stdout.on('data', (text) => {
-      const found = /serving (\S+)/.exec(text);
-      if (found) {
-        resolve({ url: found[1], stop: () => server.kill() });
+      pending += text;
+      const lines = pending.split('\n');
+      pending = lines.pop();
+      for (const line of lines) {
+        const sent = /^sent \d+ (\d+) /.exec(line);
+        if (sent) {
+          bytes += Number(sent[1]);
+        }
+        const found = /^serving (\S+)/.exec(line);
+        if (found) {
+          resolve({ url: found[1], stop: () => server.kill(), sent: () => bytes });
+        }
       }
     });
     server.on('exit', (code) => reject(new Error(`the server ended (${code})`)));

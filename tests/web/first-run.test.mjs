@@ -36,14 +36,15 @@ after(async () => {
 
 test('the first run, played by touch, reaches the title and its profile is kept', async () => {
   const { page, problems } = await phonePage(chromium.browser);
-  const client = await page.createCDPSession();
-  await client.send('Network.enable');
-  let transferred = 0;
-  client.on('Network.loadingFinished', (event) => { transferred += event.encodedDataLength; });
-
   await page.goto(server.url);
   await waitForGame(page);
-  await pause(800);
+  // The whole first visit: the page's files, and the service worker's copy of them, which comes
+  // from the browser's cache rather than from a second download.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await pause(500);
+  const firstVisit = server.sent();
+  assert.ok(firstVisit <= FIRST_VISIT_BUDGET,
+            `the first visit transferred ${firstVisit} bytes, over ${FIRST_VISIT_BUDGET}`);
   keep('first-run-pictures', await page.screenshot());
   const canvas = await page.evaluate(() => {
     const element = document.getElementById('canvas');
@@ -51,12 +52,12 @@ test('the first run, played by touch, reaches the title and its profile is kept'
   });
   assert.deepEqual(canvas, { width: PHONE.width * 3, height: PHONE.height * 3, scrollY: 0 },
                    'the canvas fills the viewport at the device pixel ratio');
-  assert.ok(transferred <= FIRST_VISIT_BUDGET,
-            `the first visit transferred ${transferred} bytes, over ${FIRST_VISIT_BUDGET}`);
 
   const touch = touchInGame(page);
   await touch.tap(...LEOPARD);
   await pause(1200);
+  assert.equal(await page.evaluate(() => window.Module.SDL2?.audioContext?.state), 'running',
+               'the first touch starts the audio');
   await touch.tap(...MODERATE);
   const profiles = JSON.parse(await waitForSavedFile(page, 'profiles.json',
                                                      (text) => text.includes('moderate')));
@@ -84,7 +85,6 @@ test('the first run, played by touch, reaches the title and its profile is kept'
   assert.equal(await page.evaluate(() => document.getElementById('canvas').className), 'running');
   assert.deepEqual(problems, []);
 
-  await page.evaluate(() => navigator.serviceWorker.ready);
   await page.close();
 });
 
