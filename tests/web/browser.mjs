@@ -93,26 +93,39 @@ export async function waitForGame(page, timeout = 60000) {
                              { timeout });
 }
 
-// A file of the game's data folder as the page keeps it in IndexedDB between visits (the
-// database and the keys are those of emscripten's IDBFS for the folder /saves), or null.
-export async function savedFile(page, name) {
-  return page.evaluate((file) => new Promise((resolve, reject) => {
+// The files of the game's data folder as the page keeps them in IndexedDB between visits (the
+// database and the keys are those of emscripten's IDBFS for the folder /saves): name to text.
+export async function savedFiles(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
     const opening = indexedDB.open('/saves');
     opening.onerror = () => reject(opening.error);
     opening.onsuccess = () => {
       const db = opening.result;
       if (!db.objectStoreNames.contains('FILE_DATA')) {
-        resolve(null);
+        resolve({});
         return;
       }
-      const reading = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/saves/' + file);
-      reading.onerror = () => reject(reading.error);
-      reading.onsuccess = () => {
-        const entry = reading.result;
-        resolve(entry && entry.contents ? new TextDecoder().decode(entry.contents) : null);
+      const files = {};
+      const walk = db.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+      walk.onerror = () => reject(walk.error);
+      walk.onsuccess = () => {
+        const cursor = walk.result;
+        if (!cursor) {
+          resolve(files);
+          return;
+        }
+        if (cursor.value.contents) {
+          files[String(cursor.key).replace('/saves/', '')] = new TextDecoder().decode(cursor.value.contents);
+        }
+        cursor.continue();
       };
     };
-  }), name);
+  }));
+}
+
+// One file of savedFiles, or null.
+export async function savedFile(page, name) {
+  return (await savedFiles(page))[name] ?? null;
 }
 
 // Waits until the saved file satisfies the test, and gives its text.

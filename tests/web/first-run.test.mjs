@@ -5,7 +5,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  PHONE, ROOT, pause, phonePage, savedFile, screenDifference, serve, startBrowser, touchInGame,
+  PHONE, ROOT, pause, phonePage, savedFile, savedFiles, screenDifference, serve, startBrowser, touchInGame,
   waitForGame, waitForSavedFile,
 } from './browser.mjs';
 
@@ -104,4 +104,73 @@ test('a restarted browser offline plays from the kept copy with the kept saves',
   assert.deepEqual(problems.filter((problem) => !problem.startsWith('failed request')), []);
   await page.close();
   assert.ok(offline.length > 0);
+});
+
+test('a browser without WebAssembly or IndexedDB gets a clear message instead of the game', async () => {
+  const cases = [
+    { hide: 'WebAssembly', says: 'needs WebAssembly' },
+    { hide: 'indexedDB', says: 'IndexedDB' },
+  ];
+  for (const { hide, says } of cases) {
+    const { page, problems } = await phonePage(chromium.browser);
+    await page.evaluateOnNewDocument((name) => {
+      Object.defineProperty(window, name, { value: undefined, configurable: true });
+    }, hide);
+    await page.goto(server.url);
+    await page.waitForFunction(() => document.getElementById('cover').className === 'failed');
+    const message = await page.evaluate(() => document.getElementById('message').textContent);
+    assert.ok(message.includes(says), `without ${hide}: "${message}"`);
+    assert.equal(await page.evaluate(() => document.querySelector('script[src="index.js"]')), null,
+                 `without ${hide} the game is not loaded`);
+    assert.deepEqual(problems, []);
+    await page.close();
+  }
+});
+
+test('in landscape the portrait game is shown whole, centred', async () => {
+  const { page, problems } = await phonePage(chromium.browser,
+                                             { ...PHONE, width: PHONE.height, height: PHONE.width });
+  await page.goto(server.url);
+  await waitForGame(page);
+  await pause(1500);
+  keep('landscape', await page.screenshot());
+  const canvas = await page.evaluate(() => {
+    const element = document.getElementById('canvas');
+    return { width: element.width, height: element.height };
+  });
+  assert.deepEqual(canvas, { width: PHONE.height * 3, height: PHONE.width * 3 });
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('a tab closed while the game saves leaves every kept file whole', async () => {
+  const fresh = await startBrowser();
+  try {
+    for (const closeAfter of [0, 20, 60, 150, 400]) {
+      const { page } = await phonePage(fresh.browser);
+      await page.goto(server.url);
+      await waitForGame(page);
+      await page.evaluate(() => indexedDB.deleteDatabase('/saves'));
+      await page.reload();
+      await waitForGame(page);
+      const touch = touchInGame(page);
+      await pause(800);
+      await touch.tap(...LEOPARD);
+      await pause(1200);
+      await touch.tap(...MODERATE);
+      await pause(closeAfter);
+      await page.close();
+
+      const { page: next } = await phonePage(fresh.browser);
+      await next.goto(server.url);
+      await waitForGame(next);
+      for (const [name, text] of Object.entries(await savedFiles(next))) {
+        assert.doesNotThrow(() => JSON.parse(text), `${name} after closing at ${closeAfter} ms`);
+      }
+      await next.close();
+    }
+  } finally {
+    await fresh.close();
+    fresh.remove();
+  }
 });
