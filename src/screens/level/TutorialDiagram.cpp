@@ -94,7 +94,7 @@ void TutorialDiagram::draw(Canvas& canvas) {
     }
     for (std::size_t i = 0; i < numbers_.size(); ++i) {
         const Vec2 centre = centreOf(i);
-        const auto inTrail = std::ranges::find(trail_, i);
+        const auto inTrail = std::find(trail_.begin(), trail_.end(), i);
         const bool chosen =
             inTrail != trail_.end() && static_cast<std::size_t>(inTrail - trail_.begin()) < kept;
         const bool dropped = inTrail != trail_.end() && !chosen;
