@@ -2,18 +2,21 @@
 // - the main thread's time per frame on the title screen (all of it, and the part that runs the
 //   game's code), beside a floor page that only draws one full-screen background a frame, and
 //   the frames a second of each;
+// - the bytes of a first visit, the service worker's copy included;
 // - the time from navigation to the first drawn frame on a second visit, offline, from the
 //   service worker's copy.
 // Figures only, no limits: run it after scripts/web --no-serve, with tests/web's packages
-// installed (npm ci in tests/web):   node bench/web/speed.mjs [SECONDS]
+// installed (npm ci in tests/web):   node bench/web/speed.mjs [SECONDS [DENSITY]]
+// (DENSITY: device pixels per CSS pixel, 3 unless given).
 import { copyFileSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  ROOT, pause, phonePage, serve, startBrowser, touchInGame, waitForGame,
+  PHONE, ROOT, pause, phonePage, serve, startBrowser, touchInGame, waitForGame,
 } from '../../tests/web/browser.mjs';
 
 const SECONDS = Number(process.argv[2] || 5);
+const VIEWPORT = { ...PHONE, deviceScaleFactor: Number(process.argv[3] || PHONE.deviceScaleFactor) };
 const BACKGROUND = path.join(ROOT, 'build/release/bin/assets/bg/home.jpg');
 
 // The floor: a WebGL canvas at the device's pixel ratio, as the game's, that draws the title's
@@ -82,18 +85,21 @@ const game = await serve();
 const floor = await serve(floorFolder);
 let chromium = await startBrowser();
 try {
-  const floorPage = (await phonePage(chromium.browser)).page;
+  const floorPage = (await phonePage(chromium.browser, VIEWPORT)).page;
   await floorPage.goto(floor.url);
   await waitForGame(floorPage);
   await pause(1000);
   const floorFigures = await measure(floorPage);
   await floorPage.close();
 
-  const { page } = await phonePage(chromium.browser);
+  const { page } = await phonePage(chromium.browser, VIEWPORT);
   await page.goto(game.url);
   await waitForGame(page);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await pause(500);
+  const firstVisitBytes = game.sent();
   // The first run's two choices lead to the title.
-  const touch = touchInGame(page);
+  const touch = touchInGame(page, VIEWPORT);
   await pause(800);
   await touch.tap(208, 1645);
   await pause(1200);
@@ -106,7 +112,7 @@ try {
   // A second visit, offline, in a restarted browser: everything from the kept copy.
   await chromium.close();
   chromium = await startBrowser(chromium.profile);
-  const second = (await phonePage(chromium.browser)).page;
+  const second = (await phonePage(chromium.browser, VIEWPORT)).page;
   await second.setOfflineMode(true);
   await second.goto(game.url);
   await waitForGame(second);
@@ -116,11 +122,12 @@ try {
   const row = (name, figures) => console.log(
     `${name.padEnd(24)} ${figures.msPerFrame.toFixed(2).padStart(7)} ms  ` +
     `${figures.scriptMsPerFrame.toFixed(2).padStart(6)} ms  ${figures.framesPerSecond.toFixed(1).padStart(5)}`);
-  console.log(`Per frame over ${SECONDS} s at 390x844, 3x (headless, software WebGL):`);
+  console.log(`Per frame over ${SECONDS} s at 390x844, ${VIEWPORT.deviceScaleFactor}x (headless, software WebGL):`);
   console.log(`${''.padEnd(24)} main thread  script  frames/s`);
   row('floor (one background)', floorFigures);
   row('title screen', title);
   console.log(`title / floor: ${(title.msPerFrame / floorFigures.msPerFrame).toFixed(2)}`);
+  console.log(`First visit, every file as sent (compressed): ${(firstVisitBytes / 1e6).toFixed(2)} MB`);
   console.log(`Second visit offline, navigation to the first drawn frame: ${firstFrame.toFixed(0)} ms`);
   console.log('The level screen is not in the game yet: its figure comes with it.');
 } finally {
