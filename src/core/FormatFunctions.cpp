@@ -3,8 +3,8 @@
 #include "base/Console.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace numbleap {
@@ -38,8 +38,7 @@ Json FormatFunctions::getTimeObj(double time) const {
     const std::string timeText = numberText(time);
     // Every field follows the text, which rounds at six decimals: a clock that adds up frame
     // times lands a hair below whole seconds, and 0.99999999999993 must read 00:01.0, not 00:00.0.
-    double shown = 0;
-    std::from_chars(timeText.data(), timeText.data() + timeText.size(), shown);
+    const double shown = std::strtod(timeText.c_str(), nullptr);
     const double minutes = std::floor(shown / 60.0);
     const std::size_t point = timeText.find('.');
     return Json{

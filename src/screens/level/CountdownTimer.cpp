@@ -29,8 +29,8 @@ double CountdownTimer::getStartingTime(const Json& settings) const {
         return 0;
     }
     const std::string speed = valueText(settings["speed"]);
-    const auto found = std::ranges::find_if(
-        SPEED_MAP, [&speed](const auto& entry) { return entry.first == speed; });
+    const auto found = std::find_if(SPEED_MAP.begin(), SPEED_MAP.end(),
+                                    [&speed](const auto& entry) { return entry.first == speed; });
     double factor = 1;
     if (found == SPEED_MAP.end()) {
         console::printLine("CountdownTimer: no speed named " + speed + "; playing it relaxed");

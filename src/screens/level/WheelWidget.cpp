@@ -77,8 +77,9 @@ void WheelWidget::updateWheel() {
 void WheelWidget::handleSelectedNumbersChanged() {
     const auto& selection = services_.levelStore.state.selectedNumberDescriptors;
     for (NumberWidget* number : numberInstances_) {
-        const bool chosen = std::ranges::any_of(
-            selection, [number](const auto& entry) { return entry.index == number->index(); });
+        const bool chosen =
+            std::any_of(selection.begin(), selection.end(),
+                        [number](const auto& entry) { return entry.index == number->index(); });
         if (chosen) {
             number->select();
         } else {
