@@ -1,6 +1,6 @@
 // The browser version's speed in headless Chromium at a phone's viewport (390 x 844 at 3x):
-// - the main thread's time per frame on the title screen (all of it, and the part that runs the
-//   game's code), beside a floor page that only draws one full-screen background a frame, and
+// - the main thread's time per frame on the title and the level screen (all of it, and the part
+//   that runs the game's code), beside a floor page that only draws one full-screen background a frame, and
 //   the frames a second of each;
 // - the bytes of a first visit, the service worker's copy included;
 // - the time from navigation to the first drawn frame on a second visit, offline, from the
@@ -106,7 +106,13 @@ try {
   await touch.tap(536, 1236);
   await pause(2000);
   const title = await measure(page);
-  await page.evaluate(() => navigator.serviceWorker.ready);
+  // The first journey level, past its tutorial, as a player waits over the first equation.
+  await page.goto(`${game.url}?open=/level&data=${encodeURIComponent('{"level":0,"mode":"journey"}')}`);
+  await waitForGame(page);
+  await pause(1500);
+  await touch.tap(540, 1844);
+  await pause(1500);
+  const level = await measure(page);
   await page.close();
 
   // A second visit, offline, in a restarted browser: everything from the kept copy.
@@ -126,10 +132,11 @@ try {
   console.log(`${''.padEnd(24)} main thread  script  frames/s`);
   row('floor (one background)', floorFigures);
   row('title screen', title);
-  console.log(`title / floor: ${(title.msPerFrame / floorFigures.msPerFrame).toFixed(2)}`);
+  row('level screen', level);
+  console.log(`title / floor: ${(title.msPerFrame / floorFigures.msPerFrame).toFixed(2)}, ` +
+              `level / floor: ${(level.msPerFrame / floorFigures.msPerFrame).toFixed(2)}`);
   console.log(`First visit, every file as sent (compressed): ${(firstVisitBytes / 1e6).toFixed(2)} MB`);
   console.log(`Second visit offline, navigation to the first drawn frame: ${firstFrame.toFixed(0)} ms`);
-  console.log('The level screen is not in the game yet: its figure comes with it.');
 } finally {
   await chromium.close();
   chromium.remove();
