@@ -12,7 +12,8 @@ import { copyFileSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  PHONE, ROOT, pause, phonePage, serve, startBrowser, touchInGame, waitForGame,
+  PHONE, ROOT, chooseFirstProfile, pause, phonePage, serve, startBrowser, touchInGame,
+  waitForGame,
 } from '../../tests/web/browser.mjs';
 
 const SECONDS = Number(process.argv[2] || 5);
@@ -99,18 +100,13 @@ try {
   await pause(500);
   const firstVisitBytes = game.sent();
   // The first run's two choices lead to the title.
-  const touch = touchInGame(page, VIEWPORT);
-  await pause(800);
-  await touch.tap(208, 1645);
-  await pause(1200);
-  await touch.tap(536, 1236);
-  await pause(2000);
+  await chooseFirstProfile(page, 2000);
   const title = await measure(page);
   // The first journey level, past its tutorial, as a player waits over the first equation.
   await page.goto(`${game.url}?open=/level&data=${encodeURIComponent('{"level":0,"mode":"journey"}')}`);
   await waitForGame(page);
   await pause(1500);
-  await touch.tap(540, 1844);
+  await touchInGame(page, VIEWPORT).tap(540, 1844);
   await pause(1500);
   const level = await measure(page);
   await page.close();

@@ -195,3 +195,18 @@ export function touchInGame(page, viewport = PHONE) {
 }
 
 export const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Where the first run's choices sit on a phone's screen, in logical units.
+export const LEOPARD = [208, 1645];
+export const MODERATE = [536, 1236];
+
+// The first run's two taps, on a page that shows the first start's pictures: the leopard, then
+// the difficulty moderate, which saves the profile. Waits `after` milliseconds after the second.
+export async function chooseFirstProfile(page, after = 1500) {
+  const touch = touchInGame(page);
+  await pause(800);
+  await touch.tap(...LEOPARD);
+  await pause(1200);
+  await touch.tap(...MODERATE);
+  await pause(after);
+}

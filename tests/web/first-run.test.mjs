@@ -5,13 +5,11 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  PHONE, ROOT, pause, phonePage, savedFile, savedFiles, screenDifference, serve, startBrowser, touchInGame,
+  LEOPARD, MODERATE, PHONE, ROOT, chooseFirstProfile, pause, phonePage, savedFile, savedFiles,
+  screenDifference, serve, startBrowser, touchInGame,
   waitForGame, waitForSavedFile,
 } from './browser.mjs';
 
-// Where the first run's choices sit on a phone's screen, in logical units.
-const LEOPARD = [208, 1645];
-const MODERATE = [536, 1236];
 // The first visit's whole transfer, every file counted, compressed as the server sends it.
 const FIRST_VISIT_BUDGET = 5 * 1024 * 1024;
 
@@ -153,12 +151,7 @@ test('a tab closed while the game saves leaves every kept file whole', async () 
       await page.evaluate(() => indexedDB.deleteDatabase('/saves'));
       await page.reload();
       await waitForGame(page);
-      const touch = touchInGame(page);
-      await pause(800);
-      await touch.tap(...LEOPARD);
-      await pause(1200);
-      await touch.tap(...MODERATE);
-      await pause(closeAfter);
+      await chooseFirstProfile(page, closeAfter);
       await page.close();
 
       const { page: next } = await phonePage(fresh.browser);

@@ -6,11 +6,10 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  ROOT, PHONE, pause, phonePage, savedFiles, serve, startBrowser, touchInGame, waitForGame,
+  ROOT, PHONE, chooseFirstProfile, pause, phonePage, savedFiles, serve, startBrowser, touchInGame,
+  waitForGame,
 } from './browser.mjs';
 
-const LEOPARD = [208, 1645];
-const MODERATE = [536, 1236];
 const LETS_PLAY = [540, 1844];
 // The wheel: its centre 540 units above the bottom of the screen, numbers on a ring of 240,
 // the first at the top, clockwise.
@@ -49,12 +48,8 @@ test('a journey level answered by dragging across the wheel keeps its progress',
     const { page, problems } = await phonePage(chromium.browser);
     await page.goto(server.url);
     await waitForGame(page);
+    await chooseFirstProfile(page);
     const touch = touchInGame(page);
-    await pause(800);
-    await touch.tap(...LEOPARD);
-    await pause(1200);
-    await touch.tap(...MODERATE);
-    await pause(1500);
 
     await page.goto(`${server.url}?open=/level&data=${encodeURIComponent('{"level":0,"mode":"journey"}')}`);
     await waitForGame(page);
