@@ -1,5 +1,6 @@
 #include "app/OpenFlag.h"
 
+#include "app/RouteDataCheck.h"
 #include "core/Route.h"
 #include "screens/shell/ScreenFactory.h"
 
@@ -41,6 +42,9 @@ void addOpenFlag(CLI::App& parser, AppOptions& options) {
                             "--open", "the route's data must be a JSON dictionary, such as "
                                       "'{\"level\":0,\"mode\":\"journey\"}'");
                     }
+                }
+                if (const auto refusal = refusalOfRoute(path, data)) {
+                    throw CLI::ValidationError("--open", *refusal);
                 }
                 options.open = RouteRequest{path, std::move(data)};
             },

@@ -110,6 +110,13 @@ TEST(CommandLineTest, OpenTakesARouteOfTheGameAndADictionaryForItsData) {
         {{"--open", "/journey/forest"}, "/journey/forest", nullptr},
         {{"--open", "/store", "{}", "--headless"}, "/store", Json::object()},
         {{"--open", "/pause", R"({"type":"pauseLevel"})"}, "/pause", {{"type", "pauseLevel"}}},
+        {{"--open", "/level", R"({"level":399,"mode":"journey"})"},
+         "/level",
+         {{"level", 399}, {"mode", "journey"}}},
+        {{"--open", "/level", R"({"level":20,"mode":"suddenDeath","settings":{}})"},
+         "/level",
+         {{"level", 20}, {"mode", "suddenDeath"}, {"settings", Json::object()}}},
+        {{"--open", "/arcade/gauntlet"}, "/arcade/gauntlet", nullptr},
     };
     for (const Case& c : taken) {
         const AppOptions options = parse(c.arguments);
@@ -132,6 +139,19 @@ TEST(CommandLineTest, OpenRefusesUnknownRoutesAndDataThatIsNoDictionary) {
         {{"--open", "/level", "level 0"}, "must be a JSON dictionary"},
         {{"--open", "/level", R"({"level":0)"}, "must be a JSON dictionary"},
         {{"--open", "/level", "7"}, "must be a JSON dictionary"},
+        {{"--open", "/journey/atlantis"}, "the journey has no world named atlantis"},
+        {{"--open", "/arcade/marathon"}, "the arcade has no mode named marathon"},
+        {{"--open", "/level"}, "/level needs a \"mode\" out of journey, countdown, gauntlet"},
+        {{"--open", "/level", R"({"level":0,"mode":"nonsense"})"}, "needs a \"mode\""},
+        {{"--open", "/level", R"({"mode":"journey"})"}, "a \"level\" from 0 to 399 for journey"},
+        {{"--open", "/level", R"({"level":400,"mode":"journey"})"}, "from 0 to 399"},
+        {{"--open", "/level", R"({"level":-1,"mode":"journey"})"}, "from 0 to 399"},
+        {{"--open", "/level", R"({"level":1e300,"mode":"countdown"})"}, "from 1 to 20"},
+        {{"--open", "/level", R"({"level":0,"mode":"gauntlet"})"}, "from 1 to 20"},
+        {{"--open", "/level", R"({"level":2.5,"mode":"gauntlet"})"}, "from 1 to 20"},
+        {{"--open", "/level", R"({"level":"3","mode":"gauntlet"})"}, "from 1 to 20"},
+        {{"--open", "/level", R"({"level":3,"mode":"gauntlet","settings":"x"})"},
+         "\"settings\" must be a JSON dictionary"},
     };
     for (const Case& c : refused) {
         try {
