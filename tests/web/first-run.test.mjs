@@ -125,6 +125,17 @@ test('a browser without WebAssembly or IndexedDB gets a clear message instead of
   }
 });
 
+test('a link to a level the game does not have says why instead of a blank page', async () => {
+  const { page } = await phonePage(chromium.browser);
+  const data = encodeURIComponent('{"level":1e300,"mode":"suddenDeath"}');
+  await page.goto(`${server.url}?open=/level&data=${data}`);
+  await page.waitForFunction(() => document.getElementById('cover').className === 'failed',
+                             { timeout: 60000 });
+  const message = await page.evaluate(() => document.getElementById('message').textContent);
+  assert.ok(message.includes('"level" from 1 to 20'), message);
+  await page.close();
+});
+
 test('in landscape the portrait game is shown whole, centred', async () => {
   const { page, problems } = await phonePage(chromium.browser,
                                              { ...PHONE, width: PHONE.height, height: PHONE.width });

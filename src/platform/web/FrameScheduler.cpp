@@ -35,6 +35,8 @@ void FrameScheduler::run(std::function<bool(double)> frame, const Pace& pace) {
     // Lives as long as the page: the loop below never hands control back to the caller.
     static Scheduled scheduled;
     scheduled = {std::move(frame), pace, emscripten_get_now()};
+    // Tells the page that the game got as far as its frames, so that it shows the canvas.
+    EM_ASM(Module.gameRuns = true;);
     // The browser paces the frames to the display; the caller's stack stays as it is.
     emscripten_set_main_loop_arg(runOneFrame, &scheduled, 0, 1);
 }
