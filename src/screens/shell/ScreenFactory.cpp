@@ -1,6 +1,7 @@
 #include "screens/shell/ScreenFactory.h"
 
 #include "core/Route.h"
+#include "screens/arcade/ModeWrapper.h"
 #include "screens/level/LevelScreen.h"
 #include "screens/menus/PauseScreen.h"
 #include "screens/menus/SettingsScreen.h"
@@ -32,7 +33,7 @@ const std::vector<ScreenRoute>& routes() {
         {"/store", make<StoreScreen>},
         {"/achievements", emptyPage},
         {"/stats", emptyPage},
-        {"/arcade/:mode", emptyPage},
+        {"/arcade/:mode", make<ModeWrapper>},
         {"/level", make<LevelScreen>},
         {"/pause", make<PauseScreen>},
         {"/selectProfile", make<SelectProfileScreen>},
