@@ -28,6 +28,8 @@ struct CarouselPlaces {
     static CarouselPlaces forSize(Vec2 size);
     // The place of the card of index while the card of index focused is in focus.
     const CardPlace& of(std::int64_t index, std::int64_t focused) const;
+
+    friend bool operator==(const CarouselPlaces&, const CarouselPlaces&) = default;
 };
 
 } // namespace numbleap

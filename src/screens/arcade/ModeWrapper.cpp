@@ -18,6 +18,8 @@ constexpr float HEADING_HEIGHT = 120;
 constexpr float PROGRESS_HEIGHT = 64;
 constexpr float CAROUSEL_TOP = HEADING_TOP + HEADING_HEIGHT + PROGRESS_HEIGHT + 40;
 constexpr float CAROUSEL_BOTTOM_MARGIN = 70;
+// On a tall screen the carousel keeps the cards together and sits in the middle of the room.
+constexpr float CAROUSEL_MAX_HEIGHT = 1500;
 constexpr float PLATE_WIDTH = 780;
 
 } // namespace
@@ -95,9 +97,11 @@ const CardPlace& ModeWrapper::getDimensions(std::int64_t count) const {
 }
 
 void ModeWrapper::placeCarousel() {
-    carousel_->setPosition({(WIDTH - ModeLevel::SIDE) / 2, CAROUSEL_TOP});
-    carousel_->setSize({ModeLevel::SIDE, std::max(ModeLevel::SIDE, size().y - CAROUSEL_TOP -
-                                                                       CAROUSEL_BOTTOM_MARGIN)});
+    const float room = size().y - CAROUSEL_TOP - CAROUSEL_BOTTOM_MARGIN;
+    const float height = std::clamp(room, ModeLevel::SIDE, CAROUSEL_MAX_HEIGHT);
+    carousel_->setPosition(
+        {(WIDTH - ModeLevel::SIDE) / 2, CAROUSEL_TOP + std::max(0.0f, room - height) / 2});
+    carousel_->setSize({ModeLevel::SIDE, height});
 }
 
 // A taller or shorter screen moves the places; the cards go straight to theirs.

@@ -1,0 +1,57 @@
+#include "../ScreenProbe.h"
+#include "../level/LevelPlay.h"
+#include "screens/arcade/ModeLevel.h"
+#include "screens/arcade/ModeWrapper.h"
+
+#include <gtest/gtest.h>
+
+namespace numbleap::test {
+namespace {
+
+class ModeWrapperResizeTest : public ::testing::Test, protected ScreenProbe {
+protected:
+    ModeWrapperResizeTest() {
+        completeProfile(*services);
+        Json& countdown = services->profileStore.getCurrentProfile()["modes"]["countdown"];
+        countdown["locked"] = false;
+        countdown["levelCompleted"] = 9;
+        countdown["levelUnlocked"] = 10;
+        services->history.assign("/arcade/countdown");
+    }
+
+    static void expectEveryCardAtItsPlace(const ModeWrapper& screen) {
+        for (const ModeLevel* card : screen.cards()) {
+            const CardPlace& place = screen.getDimensions(card->num - 1);
+            EXPECT_EQ(card->position(), place.position) << "level " << card->num;
+            EXPECT_EQ(card->scale(), place.scale) << "level " << card->num;
+        }
+    }
+};
+
+TEST_F(ModeWrapperResizeTest, ATallerScreenMovesTheCardsStraightToTheirNewPlaces) {
+    auto& screen = show<ModeWrapper>();
+    ASSERT_EQ(screen.focused(), 9);
+    const Vec2 before = screen.carousel().size();
+    expectEveryCardAtItsPlace(screen);
+
+    tree.dispatch(InputEvent::resize({1080, 2100}));
+    tree.layout();
+    EXPECT_GT(screen.carousel().size().y, before.y);
+    EXPECT_EQ(screen.dimensions(), CarouselPlaces::forSize(screen.carousel().size()));
+    expectEveryCardAtItsPlace(screen);
+}
+
+TEST_F(ModeWrapperResizeTest, AResizeWhileTheCardsMoveEndsTheirMoveAtTheNewPlaces) {
+    auto& screen = show<ModeWrapper>();
+    screen.setFocused(10);
+    runSeconds(tree, ModeLevel::SHIFT_DELAY + 0.05);
+    tree.dispatch(InputEvent::resize({1080, 2000}));
+    tree.layout();
+    expectEveryCardAtItsPlace(screen);
+    runSeconds(tree, 0.3);
+    expectEveryCardAtItsPlace(screen);
+    EXPECT_EQ(screen.cards()[10]->position(), screen.dimensions().focus.position);
+}
+
+} // namespace
+} // namespace numbleap::test
