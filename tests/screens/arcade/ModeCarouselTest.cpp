@@ -1,15 +1,13 @@
-#include "screens/GameFixture.h"
-#include "screens/ScreenProbe.h"
 #include "screens/arcade/LockOverlay.h"
 #include "screens/arcade/ModeLevel.h"
 #include "screens/arcade/ModeWrapper.h"
 #include "screens/level/CountdownTimer.h"
+#include "screens/level/LevelPlayFixture.h"
 #include "screens/level/LevelScreen.h"
 #include "screens/widgets/RoundButton.h"
 #include "ui/Pressable.h"
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,7 +16,7 @@ namespace {
 
 // The whole game, headless, for a returning player whose arcade progress a test sets, played
 // through the pointer.
-class ModeCarouselTest : public GameFixture {
+class ModeCarouselTest : public LevelPlayFixture {
 protected:
     void startWith(const Json& modes) {
         Json profile = ProfileStore::templateState;
@@ -49,15 +47,6 @@ protected:
         return *carousel().cards().at(static_cast<std::size_t>(num - 1));
     }
 
-    static std::string point(Vec2 at) {
-        std::ostringstream text;
-        text << at.x << " " << at.y;
-        return text.str();
-    }
-    void tapOn(const Node& node) {
-        tree().layout();
-        play("press " + point(node.globalRect().centre()) + "\nrelease");
-    }
     void tapButton(const char* text) {
         const std::vector<Button*> found = buttonsWithText(tree().root(), text);
         ASSERT_FALSE(found.empty()) << text;
