@@ -1,6 +1,7 @@
 #include "screens/arcade/ModeLevel.h"
 
 #include "platform/Canvas.h"
+#include "screens/arcade/FocusControl.h"
 #include "screens/arcade/LockOverlay.h"
 #include "screens/arcade/ModeLook.h"
 #include "screens/arcade/ModeWrapper.h"
@@ -21,7 +22,6 @@ constexpr Color SHADOW{0, 0, 0, 0x48};
 // The face stands on a base of the mode's darker shade, like a tile.
 constexpr float BASE_DEPTH = 18;
 constexpr Color EDGE{255, 255, 255, 0x40};
-constexpr Color EDGE_LIT{255, 255, 255, 0xd0};
 constexpr Color MODE_NAME{255, 255, 255, 0xd8};
 constexpr Color LOCKED_TITLE{255, 255, 255, 0xa8};
 constexpr float CHIP_TOP = 372;
@@ -48,7 +48,7 @@ ModeLevel::ModeLevel(ScreenContext& context, ModeWrapper& carousel, std::int64_t
     modeName_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
     title_ = &emplace<Label>("Level " + std::to_string(num), FontStyle{"bold", 170}, LOCKED_TITLE);
     title_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
-    focusControl_ = &emplace<Pressable>();
+    focusControl_ = &emplace<FocusControl>(CORNER_RADIUS);
     focusControl_->pressed.connect(*this, [this] { focus(); });
     showPlayable(false);
     setSize({SIDE, SIDE});
@@ -149,9 +149,7 @@ void ModeLevel::draw(Canvas& canvas) {
     canvas.fillRoundedRect(face, CORNER_RADIUS, look.shade);
     const Rect top{0, 0, face.w, face.h - BASE_DEPTH};
     canvas.fillRoundedRect(top, CORNER_RADIUS, look.face);
-    // A preview under the pointer lights its edge: pressing it brings it into focus.
-    const bool lit = focusControl_->visible() && focusControl_->state() != ControlState::Normal;
-    canvas.strokeRoundedRect(lit ? face : top, CORNER_RADIUS, lit ? 12 : 4, lit ? EDGE_LIT : EDGE);
+    canvas.strokeRoundedRect(top, CORNER_RADIUS, 4, EDGE);
 }
 
 } // namespace numbleap

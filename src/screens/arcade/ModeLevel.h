@@ -14,7 +14,7 @@ namespace numbleap {
 class Label;
 class LockOverlay;
 class ModeWrapper;
-class Pressable;
+class FocusControl;
 class RoundButton;
 class SettingChip;
 
@@ -55,7 +55,7 @@ public:
     const Label& title() const { return *title_; }
     // Null once the level has opened.
     const LockOverlay* lockOverlay() const { return overlay_; }
-    Pressable& focusControl() { return *focusControl_; }
+    FocusControl& focusControl() { return *focusControl_; }
     RoundButton& playControl() { return *play_; }
     const std::vector<SettingChip*>& chips() const { return chips_; }
 
@@ -79,7 +79,7 @@ private:
     std::vector<SettingChip*> chips_;
     RoundButton* play_;
     LockOverlay* overlay_;
-    Pressable* focusControl_;
+    FocusControl* focusControl_;
 };
 
 } // namespace numbleap

@@ -1,3 +1,4 @@
+#include "screens/arcade/FocusControl.h"
 #include "screens/arcade/LockOverlay.h"
 #include "screens/arcade/ModeLevel.h"
 #include "screens/arcade/ModeWrapper.h"
@@ -5,7 +6,6 @@
 #include "screens/level/LevelPlayFixture.h"
 #include "screens/level/LevelScreen.h"
 #include "screens/widgets/RoundButton.h"
-#include "ui/Pressable.h"
 
 #include <fstream>
 #include <string>
