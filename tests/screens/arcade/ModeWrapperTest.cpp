@@ -1,16 +1,19 @@
+#include "screens/arcade/ModeWrapper.h"
+
 #include "../ScreenProbe.h"
 #include "../level/LevelPlay.h"
+#include "base/Console.h"
 #include "screens/arcade/ModeLevel.h"
-#include "screens/arcade/ModeWrapper.h"
 
 #include <gtest/gtest.h>
 
 namespace numbleap::test {
 namespace {
 
-class ModeWrapperResizeTest : public ::testing::Test, protected ScreenProbe {
+// The carousel in a tree of its own, over fresh services with countdown open up to level 10.
+class ModeWrapperTest : public ::testing::Test, protected ScreenProbe {
 protected:
-    ModeWrapperResizeTest() {
+    ModeWrapperTest() {
         completeProfile(*services);
         Json& countdown = services->profileStore.getCurrentProfile()["modes"]["countdown"];
         countdown["locked"] = false;
@@ -28,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(ModeWrapperResizeTest, ATallerScreenMovesTheCardsStraightToTheirNewPlaces) {
+TEST_F(ModeWrapperTest, ATallerScreenMovesTheCardsStraightToTheirNewPlaces) {
     auto& screen = show<ModeWrapper>();
     ASSERT_EQ(screen.focused(), 9);
     const Vec2 before = screen.carousel().size();
@@ -41,7 +44,7 @@ TEST_F(ModeWrapperResizeTest, ATallerScreenMovesTheCardsStraightToTheirNewPlaces
     expectEveryCardAtItsPlace(screen);
 }
 
-TEST_F(ModeWrapperResizeTest, AResizeWhileTheCardsMoveEndsTheirMoveAtTheNewPlaces) {
+TEST_F(ModeWrapperTest, AResizeWhileTheCardsMoveEndsTheirMoveAtTheNewPlaces) {
     auto& screen = show<ModeWrapper>();
     screen.setFocused(10);
     runSeconds(tree, ModeLevel::SHIFT_DELAY + 0.05);
@@ -51,6 +54,18 @@ TEST_F(ModeWrapperResizeTest, AResizeWhileTheCardsMoveEndsTheirMoveAtTheNewPlace
     runSeconds(tree, 0.3);
     expectEveryCardAtItsPlace(screen);
     EXPECT_EQ(screen.cards()[10]->position(), screen.dimensions().focus.position);
+}
+
+TEST_F(ModeWrapperTest, ARouteOfNoArcadeModeShowsAnEmptyCarouselAndSaysSoOnlyWhenBuilt) {
+    services->history.assign("/arcade/nonsense");
+    console::Capture lines;
+    auto& screen = show<ModeWrapper>();
+    EXPECT_TRUE(screen.cards().empty());
+    EXPECT_EQ(screen.focused(), 0);
+    EXPECT_FALSE(lines.lines().empty());
+    console::Capture later;
+    runSeconds(tree, 0.5);
+    EXPECT_TRUE(later.lines().empty()) << later.lines().front();
 }
 
 } // namespace
