@@ -598,6 +598,31 @@ void Canvas::fillPolygon(std::span<const Vec2> points, Color color) {
     if (color.a == 0 || points.size() < 3 || clip().empty()) {
         return;
     }
+    const std::vector<Vec2> pixels = pixelOutline(points);
+    fillWithRim(pixels, triangulate(pixels), color);
+}
+
+void Canvas::fillFan(Vec2 centre, std::span<const Vec2> rim, Color color) {
+    lastCap_.reset();
+    color = finalColor(color);
+    if (color.a == 0 || rim.size() < 2 || clip().empty()) {
+        return;
+    }
+    std::vector<Vec2> outline;
+    outline.reserve(rim.size() + 1);
+    outline.push_back(centre);
+    outline.insert(outline.end(), rim.begin(), rim.end());
+    const std::vector<Vec2> pixels = pixelOutline(outline);
+    std::vector<int> triangles;
+    for (int i = 1; i + 1 < static_cast<int>(pixels.size()); ++i) {
+        triangles.insert(triangles.end(), {0, i, i + 1});
+    }
+    fillWithRim(pixels, triangles, color);
+}
+
+// In output pixels, without points that repeat the one before (nor a last one that repeats the
+// first).
+std::vector<Vec2> Canvas::pixelOutline(std::span<const Vec2> points) const {
     std::vector<Vec2> pixels;
     pixels.reserve(points.size());
     for (Vec2 point : points) {
@@ -610,8 +635,12 @@ void Canvas::fillPolygon(std::span<const Vec2> points, Color color) {
                                            pixels.front().y - pixels.back().y) <= 0.01f) {
         pixels.pop_back();
     }
-    const std::vector<int> triangles = triangulate(pixels);
-    if (triangles.empty()) {
+    return pixels;
+}
+
+void Canvas::fillWithRim(const std::vector<Vec2>& pixels, const std::vector<int>& triangles,
+                         Color color) {
+    if (pixels.size() < 3 || triangles.empty()) {
         return;
     }
     // The fill covers the polygon itself and the soft rim lies just outside it, so that shapes

@@ -81,6 +81,10 @@ public:
     // Any simple polygon, convex or concave, in either winding; self-intersecting ones draw
     // whatever the ear clipping makes of them.
     void fillPolygon(std::span<const Vec2> points, Color color);
+    // A fan of triangles from the centre to each pair of neighbouring rim points, with the same
+    // soft edge: a pie slice, or any shape that the centre sees the whole of. Cheaper than
+    // fillPolygon, which must find its triangles first.
+    void fillFan(Vec2 centre, std::span<const Vec2> rim, Color color);
 
     // Stretches the whole texture over the rectangle, tinted by modulate.
     void drawTexture(const Texture& texture, const Rect& destination, Color modulate = WHITE);
@@ -178,6 +182,10 @@ private:
     void fillPixelRect(const Rect& pixels, Color color);
     void fillPixelRoundedRect(const Rect& pixels, float radius, Color color);
     void fillOutline(const std::vector<Vec2>& outline, Color color);
+    std::vector<Vec2> pixelOutline(std::span<const Vec2> points) const;
+    // Fills the outline (in pixels) by the triangles and adds the soft rim around it.
+    void fillWithRim(const std::vector<Vec2>& pixels, const std::vector<int>& triangles,
+                     Color color);
     void fillBand(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Color color);
     // Joins a solid outline to a transparent one just outside it, point by point.
     void stitchRim(const std::vector<Vec2>& solid, const std::vector<Vec2>& soft, Color color);

@@ -7,8 +7,10 @@
 
 #include <SDL.h>
 #include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 namespace numbleap {
@@ -135,6 +137,21 @@ TEST(CanvasTest, ShapesAreFilledInsideUntouchedOutsideAndBlendedOnTheirEdge) {
          {{200, 300}, {600, 600}, {150, 650}},
          {{500, 300}, {305, 400}, {650, 480}},
          {{200, 300}, {400, 300}}},
+        // Three quarters of a disc from the top clockwise, drawn as a fan from its centre: the
+        // quarter left out stays empty.
+        {"fan",
+         [](Canvas& c) {
+             std::vector<Vec2> rim;
+             for (int k = 0; k <= 96; ++k) {
+                 const float angle =
+                     std::numbers::pi_v<float> * (-0.5f + 1.5f * static_cast<float>(k) / 96);
+                 rim.push_back({540 + 300 * std::cos(angle), 540 + 300 * std::sin(angle)});
+             }
+             c.fillFan({540, 540}, rim, RED);
+         },
+         {{700, 450}, {540, 800}, {300, 560}, {545, 300}},
+         {{400, 400}, {535, 300}, {540, 860}, {860, 540}},
+         {{540, 700}, {540, 900}}},
     };
     for (const Case& c : cases) {
         test::SoftwareCanvas software(1080, 1920);
@@ -259,6 +276,13 @@ TEST(CanvasTest, AScaledTransformScalesPositionsAndEveryLength) {
              const std::array<Vec2, 3> points{Vec2{o.x, o.y}, Vec2{o.x + 100 * k, o.y + 20 * k},
                                               Vec2{o.x + 30 * k, o.y + 90 * k}};
              c.fillPolygon(points, RED);
+         }},
+        {"fan",
+         [](Canvas& c, Vec2 o, float k) {
+             const std::array<Vec2, 3> rim{Vec2{o.x + 100 * k, o.y},
+                                           Vec2{o.x + 90 * k, o.y + 50 * k},
+                                           Vec2{o.x + 40 * k, o.y + 90 * k}};
+             c.fillFan({o.x, o.y}, rim, RED);
          }},
         {"clip",
          [](Canvas& c, Vec2 o, float k) {
