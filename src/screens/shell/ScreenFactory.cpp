@@ -8,6 +8,8 @@
 #include "screens/menus/TitleScreen.h"
 #include "screens/profiles/CreateProfileScreen.h"
 #include "screens/profiles/SelectProfileScreen.h"
+#include "screens/records/AchievementsScreen.h"
+#include "screens/records/StatsScreen.h"
 #include "screens/store/StoreScreen.h"
 
 namespace numbleap::screen_factory {
@@ -31,8 +33,8 @@ const std::vector<ScreenRoute>& routes() {
         {"/journey", emptyPage},
         {"/journey/:world", emptyPage},
         {"/store", make<StoreScreen>},
-        {"/achievements", emptyPage},
-        {"/stats", emptyPage},
+        {"/achievements", make<AchievementsScreen>},
+        {"/stats", make<StatsScreen>},
         {"/arcade/:mode", make<ModeWrapper>},
         {"/level", make<LevelScreen>},
         {"/pause", make<PauseScreen>},

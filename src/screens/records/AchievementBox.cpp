@@ -1,0 +1,84 @@
+#include "screens/records/AchievementBox.h"
+
+#include "progression/StatsStore.h"
+#include "screens/widgets/MenuStyle.h"
+#include "ui/IconLabel.h"
+#include "ui/Label.h"
+#include "ui/TextureView.h"
+
+#include <algorithm>
+
+namespace numbleap {
+
+namespace {
+
+constexpr float PADDING = 36;
+// The right-hand column: the progress over the reward.
+constexpr float SIDE_WIDTH = 270;
+constexpr float TEXT_WIDTH = AchievementBox::WIDTH - 3 * PADDING - SIDE_WIDTH;
+constexpr float TITLE_LINE = 64;
+constexpr float LINE_GAP = 8;
+constexpr float GEM_SIZE = 44;
+constexpr float SIDE_HEIGHT = 150;
+constexpr float REWARD_LINE = 60;
+constexpr float TROPHY_WIDTH = 64;
+constexpr Color GOLD{0xff, 0xd1, 0x5c, 255};
+constexpr Color EARNED_BORDER{0xff, 0xd1, 0x5c, 0x90};
+
+} // namespace
+
+AchievementBox::AchievementBox(const Json& record, StatsStore& stats)
+    : achieved_(valueUnder(record, "achieved").is_boolean() &&
+                valueUnder(record, "achieved").get<bool>()),
+      title_(&emplace<Label>(valueText(valueUnder(record, "title")), FontStyle{"bold", 50})),
+      description_(&emplace<Label>(valueText(valueUnder(record, "description")),
+                                   FontStyle{"medium", 38}, menu_style::TEXT_SOFT)),
+      progress_(&emplace<Label>(valueText(stats.getStat(valueText(valueUnder(record, "stat")))) +
+                                    "/" + valueText(valueUnder(record, "requirement")),
+                                FontStyle{"bold", 50})),
+      reward_(
+          &emplace<Label>(valueText(valueUnder(record, "reward")), FontStyle{"bold", 44}, GOLD)),
+      gem_(&emplace<TextureView>()), trophy_(&emplace<IconLabel>("trophy", 44, GOLD)) {
+    setStyle(achieved_ ? BoxStyle{menu_style::GLASS, INCOMPLETE_RADIUS * 2, 3, EARNED_BORDER}
+                       : BoxStyle{INCOMPLETE_BACKGROUND, INCOMPLETE_RADIUS});
+    title_->setWrapping(true);
+    title_->setSize({titleWidth(), 0});
+    description_->setWrapping(true);
+    description_->setSize({TEXT_WIDTH, 0});
+    progress_->setAlign(TextAlign::Right, VerticalAlign::Centre);
+    reward_->setAlign(TextAlign::Right, VerticalAlign::Centre);
+    gem_->setImage("ui/icons/gem-blue.png");
+    gem_->setSize({GEM_SIZE, GEM_SIZE});
+    trophy_->setAlign(TextAlign::Left, VerticalAlign::Centre);
+    trophy_->setVisible(achieved_);
+}
+
+float AchievementBox::titleWidth() const {
+    return TEXT_WIDTH - (achieved_ ? TROPHY_WIDTH : 0);
+}
+
+Vec2 AchievementBox::minimumSize() const {
+    const float textHeight =
+        std::max(TITLE_LINE, title_->minimumSize().y) + LINE_GAP + description_->minimumSize().y;
+    return atLeastCustomMinimum({WIDTH, 2 * PADDING + std::max(textHeight, SIDE_HEIGHT)});
+}
+
+void AchievementBox::layoutChildren() {
+    const float titleHeight = std::max(TITLE_LINE, title_->minimumSize().y);
+    trophy_->setPosition({PADDING, PADDING});
+    trophy_->setSize({TROPHY_WIDTH, TITLE_LINE});
+    title_->setPosition({PADDING + TEXT_WIDTH - titleWidth(), PADDING});
+    title_->setSize({titleWidth(), titleHeight});
+    description_->setPosition({PADDING, PADDING + titleHeight + LINE_GAP});
+    description_->setSize({TEXT_WIDTH, description_->minimumSize().y});
+
+    const float sideLeft = WIDTH - PADDING - SIDE_WIDTH;
+    progress_->setPosition({sideLeft, PADDING});
+    progress_->setSize({SIDE_WIDTH, TITLE_LINE});
+    const float rewardTop = PADDING + TITLE_LINE + 16;
+    gem_->setPosition({WIDTH - PADDING - GEM_SIZE, rewardTop + (REWARD_LINE - GEM_SIZE) / 2});
+    reward_->setPosition({sideLeft, rewardTop});
+    reward_->setSize({SIDE_WIDTH - GEM_SIZE - 12, REWARD_LINE});
+}
+
+} // namespace numbleap
