@@ -7,6 +7,7 @@
 #include "ui/BoxContainer.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/Panel.h"
 
 namespace numbleap {
 
@@ -19,6 +20,7 @@ constexpr Vec2 TAB_SIZE{(AchievementBox::WIDTH - TAB_GAP) / 2, 130};
 constexpr float TABS_TOP = Screen::HUD_HEIGHT + 20;
 constexpr float LIST_TOP = TABS_TOP + TAB_SIZE.y + 36;
 constexpr float BOX_GAP = 28;
+constexpr float EMPTY_NOTE_HEIGHT = 220;
 constexpr Color IDLE_TEXT{0x33, 0x33, 0x33, 255};
 
 // One look whether the tab is resting, under the pointer or held.
@@ -35,11 +37,12 @@ AchievementsScreen::AchievementsScreen(ScreenContext& context)
       incompleteTab_(&emplace<Button>("To Earn", FontStyle{"bold", 54}, tabStyles(TAB_IDLE))),
       completeTab_(&emplace<Button>("Earned", FontStyle{"bold", 54}, tabStyles(TAB_IDLE))),
       list_(&emplace<Scroller>()), column_(&list_->content().emplace<BoxContainer>(true, BOX_GAP)),
-      emptyNote_(&emplace<Label>("", menu_style::SUBHEADING, menu_style::TEXT_SOFT)) {
+      emptyPanel_(&emplace<Panel>(menu_style::glass())),
+      emptyNote_(&emptyPanel_->emplace<Label>("", menu_style::SUBHEADING, menu_style::TEXT_SOFT)) {
     incompleteTab_->pressed.connect(*this, [this] { setView("incomplete"); });
     completeTab_->pressed.connect(*this, [this] { setView("complete"); });
     emptyNote_->setWrapping(true);
-    emptyNote_->setAlign(TextAlign::Centre, VerticalAlign::Top);
+    emptyNote_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
     setView("incomplete");
 }
 
@@ -61,7 +64,7 @@ void AchievementsScreen::setView(std::string_view view) {
     emptyNote_->setText(!boxes_.empty()      ? ""
                         : view == "complete" ? "Nothing earned yet.\nSolve an equation to begin!"
                                              : "You have earned every achievement!");
-    emptyNote_->setVisible(boxes_.empty());
+    emptyPanel_->setVisible(boxes_.empty());
 }
 
 void AchievementsScreen::setTabs(std::string_view view) {
@@ -77,8 +80,9 @@ void AchievementsScreen::layoutChildren() {
     completeTab_->setSize(TAB_SIZE);
     list_->setPosition({SIDE, LIST_TOP});
     list_->setSize({AchievementBox::WIDTH, std::max(0.0f, size().y - LIST_TOP)});
-    emptyNote_->setPosition({SIDE, LIST_TOP + 120});
-    emptyNote_->setSize({AchievementBox::WIDTH, 200});
+    emptyPanel_->setPosition({SIDE, LIST_TOP});
+    emptyPanel_->setSize({AchievementBox::WIDTH, EMPTY_NOTE_HEIGHT});
+    emptyNote_->setSize(emptyPanel_->size());
 }
 
 } // namespace numbleap

@@ -12,6 +12,7 @@ class AchievementBox;
 class BoxContainer;
 class Button;
 class Label;
+class Panel;
 class Scroller;
 
 // The current profile's achievements, split by two tabs into those not yet earned (shown first)
@@ -47,6 +48,8 @@ private:
     Button* completeTab_;
     Scroller* list_;
     BoxContainer* column_;
+    // Says so when the view has nothing to list.
+    Panel* emptyPanel_;
     Label* emptyNote_;
     std::vector<AchievementBox*> boxes_;
 };
