@@ -2,6 +2,7 @@
 
 #include "screens/shell/Screen.h"
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
