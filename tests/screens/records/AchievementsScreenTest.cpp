@@ -141,11 +141,7 @@ TEST_F(AchievementsScreenTest, ProgressShowsNumbersInTheirPlainForm) {
     for (const Case& c : cases) {
         stats()[c.stat] = c.value;
         auto& screen = show<AchievementsScreen>();
-        for (AchievementBox* box : findAll<AchievementBox>(screen)) {
-            if (box->title().text() == c.title) {
-                EXPECT_EQ(box->progress().text(), c.progress) << c.stat;
-            }
-        }
+        EXPECT_EQ(boxTitled(screen, c.title).progress().text(), c.progress) << c.stat;
     }
 }
 
