@@ -41,6 +41,11 @@ AchievementsScreen::AchievementsScreen(ScreenContext& context)
       emptyNote_(&emptyPanel_->emplace<Label>("", menu_style::SUBHEADING, menu_style::TEXT_SOFT)) {
     incompleteTab_->pressed.connect(*this, [this] { setView("incomplete"); });
     completeTab_->pressed.connect(*this, [this] { setView("complete"); });
+    // The list scrolls by a swipe that starts anywhere, also on a tab, which then stays unpressed.
+    list_->scrollEvent.connect(*this, [this](bool scrolling) {
+        incompleteTab_->setDisabled(scrolling);
+        completeTab_->setDisabled(scrolling);
+    });
     emptyNote_->setWrapping(true);
     emptyNote_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
     setView("incomplete");

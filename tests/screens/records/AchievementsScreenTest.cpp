@@ -145,5 +145,26 @@ TEST_F(AchievementsScreenTest, ProgressShowsNumbersInTheirPlainForm) {
     }
 }
 
+TEST_F(AchievementsScreenTest, ASwipeThatStartsOnATabScrollsTheListAndPressesNoTab) {
+    auto& screen = show<AchievementsScreen>();
+    const Vec2 onTab = screen.completeTab().globalRect().centre();
+    tree.dispatch(InputEvent::pointer(InputEvent::Kind::PointerPress, onTab));
+    for (float y = onTab.y; y > onTab.y - 50; y -= 5) {
+        tree.dispatch(InputEvent::pointer(InputEvent::Kind::PointerMove, {onTab.x, y}));
+        tree.step(1.0 / 60);
+    }
+    // Back over the tab, slowly, so that no flick follows.
+    for (float y = onTab.y - 50; y <= onTab.y; y += 2) {
+        tree.dispatch(InputEvent::pointer(InputEvent::Kind::PointerMove, {onTab.x, y}));
+        tree.step(1.0 / 60);
+    }
+    tree.dispatch(InputEvent::pointer(InputEvent::Kind::PointerRelease, onTab));
+    tree.step(1.0 / 60);
+    EXPECT_EQ(screen.view(), "incomplete");
+
+    pressTab(screen.completeTab());
+    EXPECT_EQ(screen.view(), "complete");
+}
+
 } // namespace
 } // namespace numbleap::test
