@@ -86,7 +86,7 @@ Panel& StatsScreen::addPanel(std::string_view heading, float y) {
 }
 
 float StatsScreen::addRow(Panel& panel, std::string_view title, float y,
-                          std::initializer_list<BoxSpec> boxes) {
+                          std::initializer_list<FigureBox> boxes) {
     if (!title.empty()) {
         auto& label =
             panel.emplace<Label>(std::string(title), menu_style::SUBHEADING, menu_style::TEXT_SOFT);
@@ -97,11 +97,11 @@ float StatsScreen::addRow(Panel& panel, std::string_view title, float y,
     const auto count = static_cast<float>(boxes.size());
     const float width = (INNER_WIDTH - BOX_GAP * (count - 1)) / count;
     float x = PADDING;
-    for (const BoxSpec& spec : boxes) {
-        auto& box = panel.emplace<StatBox>(std::string(spec.title), std::string(spec.subtitle));
+    for (const FigureBox& figure : boxes) {
+        auto& box = panel.emplace<StatBox>(std::string(figure.title), std::string(figure.subtitle));
         box.setPosition({x, y});
         box.setSize({width, StatBox::HEIGHT});
-        boxes_.emplace(std::string(spec.name), &box);
+        boxes_.emplace(std::string(figure.name), &box);
         x += width + BOX_GAP;
     }
     return y + StatBox::HEIGHT + ROW_GAP;

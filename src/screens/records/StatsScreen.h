@@ -32,7 +32,7 @@ protected:
     void layoutChildren() override;
 
 private:
-    struct BoxSpec {
+    struct FigureBox {
         std::string_view name;
         std::string_view title;
         std::string_view subtitle;
@@ -41,7 +41,7 @@ private:
     Panel& addPanel(std::string_view heading, float y);
     // A titled row of boxes in the panel at y; gives the y under it.
     float addRow(Panel& panel, std::string_view title, float y,
-                 std::initializer_list<BoxSpec> boxes);
+                 std::initializer_list<FigureBox> boxes);
     void fillIn();
 
     Scroller* list_;
