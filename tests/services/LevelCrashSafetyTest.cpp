@@ -46,8 +46,11 @@ TEST(LevelCrashSafety, AGameKilledWhileSavingLeavesEveryFileReadable) {
     std::mt19937 random(2024);
     std::uniform_int_distribution<int> pauseMicroseconds(2000, 60000);
     constexpr int KILLS = 25;
+    // On a loaded machine the first kills may all come before the player's first level save;
+    // it goes on until it has seen level files, so that they are checked too.
+    constexpr int MOST_KILLS = 200;
     int levelFilesSeen = 0;
-    for (int kill = 0; kill < KILLS; ++kill) {
+    for (int kill = 0; kill < KILLS || (levelFilesSeen == 0 && kill < MOST_KILLS); ++kill) {
         ASSERT_TRUE(test::runKilledAfter([&dir] { playForever(dir.path()); },
                                          std::chrono::microseconds(pauseMicroseconds(random))))
             << "the player stopped by itself";
