@@ -32,10 +32,11 @@ inline void floorFrame(Game& game, const Texture& background) {
     game.window().present();
 }
 
-// Textures from pixels, tinted or scaled copies for the software renderer, and kept copies of
-// the screen: a steady frame makes none.
+// Textures from pixels, tinted or scaled copies for the software renderer, kept copies of the
+// screen and pictures of layers: a steady frame makes none.
 inline std::size_t texturesMade(Canvas& canvas) {
-    return canvas.texturesCreated() + canvas.preparedCopiesMade() + canvas.keptFramesMade();
+    return canvas.texturesCreated() + canvas.preparedCopiesMade() + canvas.keptFramesMade() +
+           canvas.layerPicturesMade();
 }
 
 } // namespace numbleap::bench

@@ -1,8 +1,9 @@
 // One frame of the level screen in the middle of play, through the whole game headless with the
 // software renderer at 1080 x 1920: a wheel of seven numbers, an equation of four operands, the
 // finger down after a trail through four numbers, a gem flight and a word of encouragement
-// fading in. Set against the floor, measured in the same run between the screen's frames: a frame
-// that draws only the world's full-screen background and presents it.
+// fading in. Beside it the same screen with nothing on its way, and with the finger moving. Each
+// is set against the floor, measured in the same run between the screen's frames: a frame that
+// draws only the world's full-screen background and presents it.
 #include "FrameTiming.h"
 #include "HeadlessGame.h"
 #include "app/Game.h"
@@ -23,7 +24,9 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,7 +103,15 @@ void startRound(Game& game, LevelScreen& screen) {
     screen.encouragement().showText("Nice work");
 }
 
-void levelScreenFrame(benchmark::State& state) {
+// What a benchmark does around its timed frames: before each round (untimed), and before each
+// frame (timed with it, as input comes with its frame).
+struct Rounds {
+    std::function<void(Game&, LevelScreen&)> start = [](Game&, LevelScreen&) {};
+    std::function<void(Game&, LevelScreen&)> input = [](Game&, LevelScreen&) {};
+};
+
+// Times frames of the level screen in rounds, the floor between them, and reports both.
+void timeLevelFrames(benchmark::State& state, const Rounds& rounds) {
     ScratchFolder data;
     const std::unique_ptr<Game> game = openHeadlessGame(data);
     LevelScreen* screen = game ? playLevel(*game) : nullptr;
@@ -110,11 +121,16 @@ void levelScreenFrame(benchmark::State& state) {
         state.SkipWithError("no level screen in a headless game");
         return;
     }
-    const auto frame = [&game] { game->loop().runFrame(FrameLoop::FIXED_STEP); };
+    const auto frame = [&] {
+        rounds.input(*game, *screen);
+        game->loop().runFrame(FrameLoop::FIXED_STEP);
+    };
+    holdTrail(*game, *screen);
+    // A first round in the warm-up makes what every round reuses.
+    rounds.start(*game, *screen);
     for (int i = 0; i < WARM_UP_FRAMES; ++i) {
         frame();
     }
-    holdTrail(*game, *screen);
     Canvas& canvas = game->window().canvas();
     std::size_t textures = 0;
     std::vector<double> floorSeconds;
@@ -131,7 +147,7 @@ void levelScreenFrame(benchmark::State& state) {
             for (int i = 0; i < FLOOR_PER_ROUND; ++i) {
                 floorSeconds.push_back(timed([&] { floorFrame(*game, *background); }));
             }
-            startRound(*game, *screen);
+            rounds.start(*game, *screen);
             for (int i = 0; i < SETTLING_FRAMES; ++i) {
                 frame();
             }
@@ -152,6 +168,31 @@ void levelScreenFrame(benchmark::State& state) {
         static_cast<double>(textures) / static_cast<double>(state.iterations());
 }
 
+// Everything under way: the finger held after a trail, gems in flight, a word fading in.
+void levelScreenFrame(benchmark::State& state) {
+    timeLevelFrames(state, {.start = startRound});
+}
+
+// The finger held still after a trail, nothing else on its way but the clock.
+void levelScreenStillFrame(benchmark::State& state) {
+    timeLevelFrames(state, {});
+}
+
+// The finger moving over the wheel after a trail: the line to it follows every frame.
+void levelScreenDragFrame(benchmark::State& state) {
+    int step = 0;
+    timeLevelFrames(
+        state, {.input = [&step](Game& game, LevelScreen& screen) {
+            constexpr float RADIUS = 24;
+            const float angle = 0.3f * static_cast<float>(step++);
+            const Vec2 finger = screen.wheel().numberInstances().at(5)->globalPosition() +
+                                Vec2{30 + RADIUS * std::cos(angle), 40 + RADIUS * std::sin(angle)};
+            game.tree().dispatch(InputEvent::pointer(InputEvent::Kind::PointerMove, finger));
+        }});
+}
+
 } // namespace
 
 BENCHMARK(levelScreenFrame)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK(levelScreenStillFrame)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK(levelScreenDragFrame)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);

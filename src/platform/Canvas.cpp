@@ -227,6 +227,26 @@ std::size_t Canvas::keptFramesShown() const {
     return frameCache_->copiesShown();
 }
 
+std::size_t Canvas::layerPicturesMade() const {
+    return frameCache_->layerPicturesMade();
+}
+
+std::size_t Canvas::layerPicturesReused() const {
+    return frameCache_->layerPicturesReused();
+}
+
+void Canvas::beginLayer(std::uint8_t alpha) {
+    lastCap_.reset();
+    // The clear comes first, and no opaque drawing inside a layer covers the screen.
+    clearIfPending();
+    frameCache_->beginLayer(alpha);
+}
+
+void Canvas::endLayer() {
+    lastCap_.reset();
+    frameCache_->endLayer();
+}
+
 void Canvas::clearIfPending() {
     if (pendingClear_) {
         frameCache_->clear(*pendingClear_);

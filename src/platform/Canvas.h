@@ -101,6 +101,11 @@ public:
     void popTransform();
     void pushModulate(Color color);
     void popModulate();
+    // Everything drawn until endLayer shows as one picture at the opacity alpha: its parts are
+    // put together first, so that none shows through another, the way a fading panel of text
+    // looks. Layers nest.
+    void beginLayer(std::uint8_t alpha);
+    void endLayer();
     // Drawing outside the rectangle (intersected with the enclosing clip) is cut off.
     void pushClip(const Rect& rect);
     void popClip();
@@ -118,6 +123,10 @@ public:
     std::size_t keptFramesMade() const;
     // How many frames have started from the kept copy of the screen.
     std::size_t keptFramesShown() const;
+    // How many pictures of layers have been made, and how many times one made for an earlier
+    // frame has been shown again (see FrameCache).
+    std::size_t layerPicturesMade() const;
+    std::size_t layerPicturesReused() const;
     // How many tinted or scaled copies the software renderer has been given so far (see
     // Texture::PreparedCopy).
     std::size_t preparedCopiesMade() const { return preparedCopiesMade_; }

@@ -21,6 +21,10 @@ class Texture;
 // background alone does, however many translucent panels and texts it has, which the software
 // renderer blends pixel by pixel; a screen that animates only what it draws last costs that and
 // the animation.
+// A layer, the calls between beginLayer and endLayer, shows as one picture at an opacity of its
+// own: the picture of the frame so far with the layer drawn opaque over it, kept while the calls
+// up to the layer's end repeat, blended over the screen at the layer's opacity. A fading panel of
+// text then costs one blend of its rectangle a frame, not one for each of its parts.
 class FrameCache {
 public:
     // switchTarget points the renderer at a texture, or back at the screen (null); false when
@@ -44,6 +48,9 @@ public:
               Color modulate, SDL_BlendMode blend);
     // Null: no clip.
     void setClip(const SDL_Rect* clip);
+    // Layers nest; a layer inside another is drawn call by call.
+    void beginLayer(std::uint8_t alpha);
+    void endLayer();
 
     // Draws the calls made since the last flush, or shows the kept copy when the frame so far
     // repeats it.
@@ -59,9 +66,23 @@ public:
     std::size_t copiesMade() const { return copiesMade_; }
     // How many frames have started from the kept copy.
     std::size_t copiesShown() const { return copiesShown_; }
+    // How many pictures of layers have been made: one for each layer shown at a time, unless it
+    // grew or the output changed.
+    std::size_t layerPicturesMade() const { return layerPicturesMade_; }
+    // How many layers have been drawn from a picture made for an earlier frame.
+    std::size_t layerPicturesReused() const { return layerPicturesReused_; }
 
 private:
-    enum class Kind : std::uint8_t { Clear, FillRect, Geometry, Copy, Clip, NoClip };
+    enum class Kind : std::uint8_t {
+        Clear,
+        FillRect,
+        Geometry,
+        Copy,
+        Clip,
+        NoClip,
+        Layer,
+        LayerEnd
+    };
     struct Call {
         Kind kind = Kind::Clear;
         SDL_BlendMode blend = SDL_BLENDMODE_NONE;
@@ -73,7 +94,7 @@ private:
         SDL_Texture* texture = nullptr;
         // Tells textures apart where a new one took the memory of an old one.
         std::uint64_t textureSerial = 0;
-        // Geometry: its vertices and indices in the frame's lists.
+        // Layers: the opacity in color.a. Geometry: its vertices and indices in the frame's lists.
         std::size_t firstVertex = 0;
         std::size_t vertexCount = 0;
         std::size_t firstIndex = 0;
@@ -85,16 +106,64 @@ private:
         std::vector<int> indices;
         void clear();
     };
+    // The kept picture of a layer: the frame up to the layer's end with the layer opaque, in
+    // the rectangle the layer draws in.
+    struct LayerPicture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        SDL_Rect bounds{};
+        // The frame it was made for; the layer's calls are from start to end.
+        Frame made;
+        std::size_t start = 0;
+        std::size_t end = 0;
+        bool valid = false;
+        // The frame that last showed it.
+        std::uint64_t shownAt = 0;
+    };
+    // How a run of calls is drawn: moved by (-x, -y) into a layer's picture, and at an opacity
+    // (a layer drawn call by call).
+    struct Pass {
+        int x = 0;
+        int y = 0;
+        std::uint8_t alpha = 255;
+        // Into a layer's picture: the layers met are drawn from pictures shown this frame, or
+        // call by call.
+        bool intoPicture = false;
+    };
+
     Call& add(Kind kind, SDL_BlendMode blend = SDL_BLENDMODE_NONE);
     static bool same(const Call& a, const Call& b);
+    // Call i of both frames, with its vertices.
+    static bool sameCall(const Frame& a, const Frame& b, std::size_t i);
     // How many calls at the start of a are those at the start of b, with their vertices.
     static std::size_t commonStart(const Frame& a, const Frame& b);
+    // The end of the layer that starts at call start (its LayerEnd), or last when it does not
+    // end before last.
+    std::size_t layerEnd(std::size_t start, std::size_t last) const;
+    // count, or the start of the outermost layer still open after count calls.
+    std::size_t outsideLayers(std::size_t count) const;
+    // The opacity of the layers still open after count calls, combined.
+    std::uint8_t openAlpha(std::size_t count) const;
 
     // Shows the kept copy when the current frame starts with its calls, after keeping a longer
     // start when the frame repeats more of the one before; the calls it covers (0: none).
     std::size_t showKeptStart();
     // Runs the current frame's calls from first up to last.
-    void run(std::size_t first, std::size_t last);
+    void run(std::size_t first, std::size_t last, const Pass& pass);
+    void runCall(const Call& call, const Pass& pass);
+    // Sets the clip in force before call index.
+    void applyClipBefore(std::size_t index, const Pass& pass);
+    // Draws the layer from start to end from its picture, made now unless kept; false when the
+    // renderer cannot.
+    bool drawLayer(std::size_t start, std::size_t end);
+    bool makeLayerPicture(LayerPicture& picture, std::size_t start, std::size_t end,
+                          const SDL_Rect& bounds);
+    // The rectangle on the output that the calls from first to last draw in.
+    SDL_Rect drawnBounds(std::size_t first, std::size_t last) const;
+    LayerPicture* pictureFor(std::size_t start, std::size_t end);
+    static void showPicture(SDL_Renderer* renderer, const LayerPicture& picture, const Pass& pass,
+                            std::uint8_t alpha);
     // Draws the current frame's first count calls into the kept copy; false when the renderer
     // cannot.
     bool drawIntoCopy(std::size_t count);
@@ -117,6 +186,16 @@ private:
     bool copyRefused_ = false;
     std::size_t copiesMade_ = 0;
     std::size_t copiesShown_ = 0;
+    // The calls the kept copy covers in the current frame (0: none), and whether the copy is
+    // being drawn, when it is no start for a layer's picture.
+    std::size_t coveredByCopy_ = 0;
+    bool drawingCopy_ = false;
+    std::vector<LayerPicture> layers_;
+    std::uint64_t frameNumber_ = 0;
+    std::size_t layerPicturesMade_ = 0;
+    std::size_t layerPicturesReused_ = 0;
+    // Moved or faded vertices of a geometry call.
+    std::vector<SDL_Vertex> scratch_;
 };
 
 } // namespace numbleap

@@ -85,6 +85,10 @@ public:
     // Children are drawn, and presses reach them, only inside this node's rectangle.
     bool clipsChildren() const { return clipsChildren_; }
     void setClipsChildren(bool clips) { clipsChildren_ = clips; }
+    // A node marked so fades with its children as one picture: at a translucent modulation
+    // their parts do not show through one another, and the picture is blended at once.
+    bool fadesAsOne() const { return fadesAsOne_; }
+    void setFadesAsOne(bool asOne) { fadesAsOne_ = asOne; }
 
     // A node marked so, with everything below it, keeps processing and animating while the game
     // is paused.
@@ -155,6 +159,7 @@ private:
     Color modulate_ = WHITE;
     bool visible_ = true;
     bool clipsChildren_ = false;
+    bool fadesAsOne_ = false;
     bool runsWhilePaused_ = false;
     bool discarded_ = false;
     bool readyDone_ = false;

@@ -93,9 +93,15 @@ struct NodeWalker {
             return;
         }
         canvas.pushTransform(node.position_, node.scale_);
-        const bool modulated = node.modulate_ != WHITE;
+        Color modulate = node.modulate_;
+        const bool layered = node.fadesAsOne_ && modulate.a < 255;
+        if (layered) {
+            canvas.beginLayer(modulate.a);
+            modulate.a = 255;
+        }
+        const bool modulated = modulate != WHITE;
         if (modulated) {
-            canvas.pushModulate(node.modulate_);
+            canvas.pushModulate(modulate);
         }
         node.draw(canvas);
         if (node.clipsChildren_) {
@@ -109,6 +115,9 @@ struct NodeWalker {
         }
         if (modulated) {
             canvas.popModulate();
+        }
+        if (layered) {
+            canvas.endLayer();
         }
         canvas.popTransform();
     }

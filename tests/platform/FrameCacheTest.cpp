@@ -17,7 +17,8 @@ constexpr int WIDTH = 270;
 constexpr int HEIGHT = 480;
 
 // What a small screen draws: an opaque background, a translucent panel, a text, a picture, a
-// line, a triangle and a clipped circle.
+// line, a triangle and a clipped circle; over them, at an opacity of its own, a layer of a panel,
+// the text and a picture.
 struct Scene {
     Color background{30, 60, 120, 255};
     Vec2 panelAt{100, 300};
@@ -27,7 +28,15 @@ struct Scene {
     Vec2 corner{300, 1800};
     float circleRadius = 70;
     Rect clip{0, 1200, 1080, 300};
+    // -1: no layer.
+    int layerAlpha = -1;
+    Vec2 layerAt{150, 250};
+    Color layerPanel{20, 30, 60, 220};
+    int layerPicture = 0;
 };
+
+// Where a marked frame paints its own pixel: last, after the scene, or first, before it.
+enum class Mark { Last, First };
 
 // A canvas with the scenes' text and pictures, which draws scenes frame after frame.
 class Screen {
@@ -47,9 +56,12 @@ public:
 
     // Draws the scene as one frame. A marked frame also paints a pixel that pixels() skips, in
     // a shade of its own, so that it never repeats the frame before.
-    void draw(const Scene& scene, int mark = -1) {
+    void draw(const Scene& scene, int mark = -1, Mark where = Mark::Last) {
         Canvas& canvas = software_.canvas();
         canvas.beginFrame(BLACK);
+        if (mark >= 0 && where == Mark::First) {
+            paintMark(mark);
+        }
         canvas.fillRect({0, 0, 1080, 1920}, scene.background);
         canvas.fillRoundedRect({scene.panelAt.x, scene.panelAt.y, 800, 500}, 40, scene.panel);
         canvas.drawText(*text_,
@@ -64,9 +76,11 @@ public:
         canvas.pushClip(scene.clip);
         canvas.fillCircle({540, 1300}, scene.circleRadius, {0, 200, 100, 200});
         canvas.popClip();
-        if (mark >= 0) {
-            const auto shade = static_cast<std::uint8_t>(mark);
-            canvas.fillRect({4, 4, 4, 4}, {shade, shade, shade, 255});
+        if (scene.layerAlpha >= 0) {
+            drawLayer(scene);
+        }
+        if (mark >= 0 && where == Mark::Last) {
+            paintMark(mark);
         }
     }
 
@@ -82,6 +96,25 @@ public:
     }
 
 private:
+    void drawLayer(const Scene& scene) {
+        Canvas& canvas = software_.canvas();
+        canvas.beginLayer(static_cast<std::uint8_t>(scene.layerAlpha));
+        const Vec2 at = scene.layerAt;
+        canvas.fillRoundedRect({at.x, at.y, 700, 360}, 60, scene.layerPanel);
+        canvas.drawText(*text_,
+                        {at.x + 60, at.y + 60, static_cast<float>(text_->pixelWidth()) * 4,
+                         static_cast<float>(text_->pixelHeight()) * 4},
+                        WHITE);
+        canvas.drawTexture(*pictures_.at(static_cast<std::size_t>(scene.layerPicture)),
+                           {at.x + 400, at.y + 100, 200, 200});
+        canvas.endLayer();
+    }
+
+    void paintMark(int mark) {
+        const auto shade = static_cast<std::uint8_t>(mark);
+        software_.canvas().fillRect({4, 4, 4, 4}, {shade, shade, shade, 255});
+    }
+
     test::SoftwareCanvas software_{WIDTH, HEIGHT};
     std::unique_ptr<Texture> text_;
     // Two pictures of one size, red and blue.
@@ -200,6 +233,109 @@ TEST(FrameCacheTest, AFrameReadHalfwayIsDrawnToItsEnd) {
         EXPECT_EQ(software.pixel(10, 10), RED) << frame;
         canvas.fillRect({0, 0, 100, 100}, WHITE);
         EXPECT_EQ(software.pixel(10, 10), WHITE) << frame;
+    }
+}
+
+// The frames as drawn where nothing is kept: each starts with a call of its own, so no start
+// repeats and no layer's picture serves a second frame.
+std::vector<Color> drawnInFull(const std::vector<Scene>& frames) {
+    Screen full;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        full.draw(frames[i], static_cast<int>(i), Mark::First);
+    }
+    return full.pixels();
+}
+
+// A fading layer over a still screen: the screen comes from the kept copy, the layer from its
+// picture, blended at each frame's opacity; every frame looks as if drawn in full.
+TEST(FrameCacheTest, AFadingLayerIsShownFromOnePictureThatLooksAsDrawnInFull) {
+    Screen screen;
+    std::vector<Scene> frames;
+    for (int frame = 0; frame < 8; ++frame) {
+        Scene scene;
+        scene.layerAlpha = 30 * frame;
+        frames.push_back(scene);
+        screen.draw(scene);
+        EXPECT_EQ(differing(screen.pixels(), drawnInFull(frames)), 0u) << frame;
+    }
+    EXPECT_EQ(screen.canvas().layerPicturesMade(), 1u);
+    EXPECT_GE(screen.canvas().layerPicturesReused(), 5u);
+}
+
+// A layer's picture is shown only for the very same calls up to the layer's end: whatever
+// changes below it or in it, the next frame shows it.
+TEST(FrameCacheTest, AChangeBelowOrInAFadingLayerIsNeverMissed) {
+    struct Case {
+        const char* name;
+        void (*change)(Scene&);
+    };
+    const std::vector<Case> cases{
+        {"background colour", [](Scene& s) { s.background.g = 90; }},
+        {"panel below moved", [](Scene& s) { s.panelAt.y += 8; }},
+        {"clip below", [](Scene& s) { s.clip.h = 100; }},
+        {"layer moved", [](Scene& s) { s.layerAt.x += 4; }},
+        {"another picture in the layer", [](Scene& s) { s.layerPicture = 1; }},
+        {"layer's panel colour", [](Scene& s) { s.layerPanel.b = 200; }},
+    };
+    for (const Case& c : cases) {
+        Screen screen;
+        std::vector<Scene> frames;
+        for (int frame = 0; frame < 4; ++frame) {
+            Scene scene;
+            scene.layerAlpha = 100 + 10 * frame;
+            frames.push_back(scene);
+            screen.draw(scene);
+            screen.pixels();
+        }
+        ASSERT_GE(screen.canvas().layerPicturesReused(), 1u) << c.name;
+        Scene changed = frames.back();
+        c.change(changed);
+        frames.push_back(changed);
+        screen.draw(changed);
+        EXPECT_EQ(differing(screen.pixels(), drawnInFull(frames)), 0u) << c.name;
+        // And back: what the layer covers shows as it was.
+        frames.push_back(frames.front());
+        screen.draw(frames.back());
+        EXPECT_EQ(differing(screen.pixels(), drawnInFull(frames)), 0u) << c.name << ", back";
+    }
+}
+
+// The parts of a layer are put together first: at half opacity, a red square covered by a
+// blue one shows no red, and the screen below shows through by half.
+TEST(FrameCacheTest, ALayerShowsItsPartsPutTogetherAtItsOpacity) {
+    test::SoftwareCanvas software(WIDTH, HEIGHT);
+    Canvas& canvas = software.canvas();
+    for (int frame = 0; frame < 3; ++frame) {
+        canvas.beginFrame(BLACK);
+        canvas.fillRect({0, 0, 1080, 1920}, WHITE);
+        canvas.beginLayer(128);
+        canvas.fillRect({100, 100, 400, 400}, {255, 0, 0, 255});
+        canvas.fillRect({100, 100, 400, 400}, {0, 0, 255, 255});
+        canvas.endLayer();
+        const Color seen = software.pixel(50, 50);
+        EXPECT_NEAR(seen.r, 127, 1) << frame;
+        EXPECT_NEAR(seen.g, 127, 1) << frame;
+        EXPECT_EQ(seen.b, 255) << frame;
+        EXPECT_EQ(software.pixel(10, 10), WHITE) << frame;
+    }
+}
+
+// Read halfway through a layer, a frame draws the rest of the layer at the layer's opacity.
+TEST(FrameCacheTest, AFrameReadHalfwayThroughALayerDrawsItsRestAtItsOpacity) {
+    test::SoftwareCanvas software(WIDTH, HEIGHT);
+    Canvas& canvas = software.canvas();
+    for (int frame = 0; frame < 3; ++frame) {
+        canvas.beginFrame(BLACK);
+        canvas.fillRect({0, 0, 1080, 1920}, WHITE);
+        canvas.beginLayer(0);
+        canvas.fillRect({0, 0, 100, 100}, BLACK);
+        EXPECT_EQ(software.pixel(10, 10), WHITE) << frame;
+        canvas.fillRect({0, 0, 200, 200}, BLACK);
+        canvas.endLayer();
+        canvas.fillRect({0, 400, 100, 100}, BLACK);
+        EXPECT_EQ(software.pixel(10, 10), WHITE) << frame;
+        EXPECT_EQ(software.pixel(40, 10), WHITE) << frame;
+        EXPECT_EQ(software.pixel(10, 110), BLACK) << frame;
     }
 }
 

@@ -22,6 +22,7 @@ Encouragement::Encouragement(Color hidden, Color visible, FontStyle font)
     text_->setAlign(TextAlign::Centre);
     text_->setWrapping(true);
     setModulate(hidden_);
+    setFadesAsOne(true);
     setVisible(false);
 }
 

@@ -24,6 +24,7 @@ GemFlight::GemFlight(std::int64_t award, std::string gemImage, FontStyle bubbleF
       bubbleText_(&bubble_->emplace<Label>("+" + std::to_string(award), std::move(bubbleFont))),
       gem_(nullptr) {
     bubble_->setPassesPointer(true);
+    bubble_->setFadesAsOne(true);
     bubble_->setModulate(colorFromText(CLEAR_WHITE));
     bubbleText_->setPosition({BUBBLE_MARGIN, BUBBLE_MARGIN});
     gem_ = &emplace<TextureView>();
