@@ -1,4 +1,5 @@
 #include "app/AppOptions.h"
+#include "app/BackupCommands.h"
 #include "app/CommandLine.h"
 #include "app/GalleryRun.h"
 #include "app/Game.h"
@@ -15,12 +16,16 @@ int main(int argc, char** argv) {
     numbleap::addGameFlags(parser, options);
     numbleap::GenCommand gen(parser, options);
     numbleap::LintDataCommand lintData(parser, options);
+    numbleap::BackupCommands backups(parser, options);
     CLI11_PARSE(parser, argc, argv);
     if (gen.chosen()) {
         return gen.run(std::cout);
     }
     if (lintData.chosen()) {
         return lintData.run(std::cout, std::cerr);
+    }
+    if (backups.chosen()) {
+        return backups.run(std::cout, std::cerr);
     }
 
     // Made before the window, so that even a start that hangs ends on a quit request.
