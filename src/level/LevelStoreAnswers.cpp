@@ -2,6 +2,7 @@
 #include "core/Global.h"
 #include "level/LevelStore.h"
 #include "progression/ProfileStore.h"
+#include "puzzle/EquationText.h"
 #include "puzzle/Functions.h"
 #include "puzzle/GlobalMath.h"
 
@@ -91,15 +92,11 @@ void LevelStore::checkNums() {
     }
     // The i-th number chosen fills the i-th blank, between the equation's own operators.
     globalMath_.splitString(equation);
-    const std::vector<std::string> ops = globalMath_.ops;
-    std::string answer;
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
-        answer += numberText(realOf(chosen[i]));
-        if (i + 1 < chosen.size() && i < ops.size()) {
-            answer += ops[i];
-        }
+    std::vector<double> numbers;
+    for (const Json& number : chosen) {
+        numbers.push_back(realOf(number));
     }
-    checkSolution(answer, chosen);
+    checkSolution(answerText(numbers, globalMath_.ops), chosen);
 }
 
 void LevelStore::checkSolution(std::string_view userInput, const Json& selectedNumbers) {

@@ -1,5 +1,6 @@
 #include "puzzle/EquationText.h"
 
+#include "core/JsonValues.h"
 #include "puzzle/EquationTokens.h"
 
 #include <cmath>
@@ -35,6 +36,17 @@ std::string getLastNum(std::string_view eq) {
 
 std::int64_t getEquationLength(std::int64_t operandCount) {
     return operandCount * 2 - 1;
+}
+
+std::string answerText(const std::vector<double>& numbers, const std::vector<std::string>& ops) {
+    std::string answer;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        answer += numberText(numbers[i]);
+        if (i + 1 < numbers.size() && i < ops.size()) {
+            answer += ops[i];
+        }
+    }
+    return answer;
 }
 
 } // namespace numbleap

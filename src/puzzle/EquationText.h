@@ -19,6 +19,10 @@ std::vector<std::string> splitCharacters(std::string_view text);
 // ends with an operator: "12+3-" gives "3", "4*-7" gives "7".
 std::string getLastNum(std::string_view eq);
 
+// The answer string of numbers put into the blanks in order, with the equation's operators (ops,
+// as splitString leaves them) between them: 3, 4, 2 and "+", "*" give "3+4*2".
+std::string answerText(const std::vector<double>& numbers, const std::vector<std::string>& ops);
+
 // The number of operands and operators before "=": operandCount × 2 − 1.
 std::int64_t getEquationLength(std::int64_t operandCount);
 

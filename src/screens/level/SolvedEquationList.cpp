@@ -1,7 +1,10 @@
 #include "screens/level/SolvedEquationList.h"
 
 #include "base/Console.h"
+#include "level/LevelStore.h"
+#include "puzzle/RightChoices.h"
 #include "screens/level/OverlayStyle.h"
+#include "screens/level/SolvedLine.h"
 #include "screens/widgets/Scroller.h"
 #include "services/Services.h"
 #include "ui/IconLabel.h"
@@ -10,6 +13,7 @@
 #include "ui/VerticalBox.h"
 
 #include <limits>
+#include <utility>
 
 namespace numbleap {
 
@@ -17,8 +21,6 @@ namespace {
 
 constexpr float HEADING_HEIGHT = 120;
 constexpr float LIST_TOP = HEADING_HEIGHT + 30;
-constexpr float ROW_HEIGHT = 116;
-constexpr float INDEX_WIDTH = 90;
 
 } // namespace
 
@@ -56,12 +58,16 @@ std::string SolvedEquationList::lineText(const Json& tokens, const Json& chosenN
 }
 
 void SolvedEquationList::enterTree() {
-    services_.levelStore.Level_equationSolved.connect(
-        *this, [this](const Json& data) { handleEquationSolved(data); });
+    LevelStore& level = services_.levelStore;
+    level.Level_equationSolved.connect(*this,
+                                       [this](const Json& data) { handleEquationSolved(data); });
+    level.Level_resetWheel.connect(
+        *this, [this, &level] { previousWheel_ = std::exchange(wheel_, level.getNumbers()); });
 }
 
 void SolvedEquationList::ready() {
     LevelStore& level = services_.levelStore;
+    wheel_ = level.getNumbers();
     const std::int64_t solved = level.getCurrentEquationIndex();
     const Json& chosen = level.getSolvedEquations();
     for (std::int64_t index = 0; index < solved; ++index) {
@@ -81,20 +87,12 @@ void SolvedEquationList::addLine(std::int64_t equationIndex, const Json& chosenN
                            " to write in its list");
         return;
     }
-    const float width = SIZE.x;
-    auto& row = rows_->emplace<Panel>(overlay_style::strip());
-    row.setMinimumSize({width, ROW_HEIGHT});
-    auto& number = row.emplace<Label>(std::to_string(lineLabels_.size() + 1), FontStyle{"bold", 44},
-                                      overlay_style::GOLD);
-    number.setAlign(TextAlign::Centre, VerticalAlign::Centre);
-    number.setSize({INDEX_WIDTH, ROW_HEIGHT});
-    auto& line = row.emplace<Label>(
-        lineText(equations[static_cast<std::size_t>(equationIndex)], chosenNumbers),
-        FontStyle{"bold", 60});
-    line.setAlign(TextAlign::Left, VerticalAlign::Centre);
-    line.setPosition({INDEX_WIDTH + 10, 0});
-    line.setSize({width - INDEX_WIDTH - 40, ROW_HEIGHT});
-    lineLabels_.push_back(&line);
+    const Json& tokens = equations[static_cast<std::size_t>(equationIndex)];
+    auto& row = rows_->emplace<SolvedLine>(
+        static_cast<int>(lineRows_.size() + 1), lineText(tokens, chosenNumbers),
+        otherAnswers(tokens, chosenNumbers, equationIndex), SIZE.x);
+    scroller_->scrollEvent.connect(row, [&row](bool scrolling) { row.setDisabled(scrolling); });
+    lineRows_.push_back(&row);
     noticeIcon_->setVisible(false);
     notice_->setVisible(false);
     scrollToEnd();
@@ -103,10 +101,46 @@ void SolvedEquationList::addLine(std::int64_t equationIndex, const Json& chosenN
 
 std::vector<std::string> SolvedEquationList::lines() const {
     std::vector<std::string> texts;
-    for (const Label* label : lineLabels_) {
-        texts.push_back(label->text());
+    for (const SolvedLine* row : lineRows_) {
+        texts.push_back(row->line());
     }
     return texts;
+}
+
+const Json* SolvedEquationList::wheelOf(std::int64_t equationIndex) const {
+    LevelStore& level = services_.levelStore;
+    if (services_.worldStore.getMode() == "journey") {
+        return &level.getNumbers();
+    }
+    // An arcade run builds its equations from a new wheel after every WHEEL_RESET_INTERVAL
+    // solved ones, and the newest equation is always built from the wheel of now.
+    const std::int64_t interval = LevelStore::WHEEL_RESET_INTERVAL;
+    const auto newest = static_cast<std::int64_t>(level.getEquations().size()) - 1;
+    const std::int64_t wheelsSince = newest / interval - equationIndex / interval;
+    if (wheelsSince == 0) {
+        return &wheel_;
+    }
+    if (wheelsSince == 1 && !previousWheel_.is_null()) {
+        return &previousWheel_;
+    }
+    return nullptr;
+}
+
+std::optional<std::vector<std::string>>
+SolvedEquationList::otherAnswers(const Json& tokens, const Json& chosenNumbers,
+                                 std::int64_t equationIndex) {
+    const Json* wheel = wheelOf(equationIndex);
+    if (wheel == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<std::string> others;
+    for (const Json& choice : RightChoices(globalMath_).of(tokens, *wheel)) {
+        const std::string line = lineText(tokens, choice);
+        if (line != lineText(tokens, chosenNumbers)) {
+            others.push_back(line);
+        }
+    }
+    return others;
 }
 
 bool SolvedEquationList::showsNotice() const {

@@ -3,6 +3,8 @@
 #include "screens/level/CompletionOverlay.h"
 #include "screens/level/HintMenu.h"
 #include "screens/level/LevelPopup.h"
+#include "screens/level/SolvedEquationList.h"
+#include "screens/level/SolvedLine.h"
 #include "screens/shell/BackgroundLayers.h"
 #include "screens/shell/Wrapper.h"
 #include "screens/widgets/ButtonWrapper.h"
@@ -75,6 +77,12 @@ TEST_F(OverlayShots, LevelPopupPanels) {
     answerRight(services());
     popup._show("History", "");
     settledShot("level-popup-history");
+    // A tap on a line writes out the other answers that would have been right.
+    const SolvedLine& first = *popup.history().lineRows().at(0);
+    const Vec2 centre = first.globalPosition() + first.size() * 0.5f;
+    play("press " + std::to_string(centre.x) + " " + std::to_string(centre.y) + "\nrelease");
+    EXPECT_TRUE(first.expanded());
+    settledShot("level-popup-history-open");
 
     services().profileStore.updateGems(100);
     popup._show("HintExplanation", "Compass");

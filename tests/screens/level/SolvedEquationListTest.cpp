@@ -2,6 +2,7 @@
 
 #include "../ScreenProbe.h"
 #include "LevelPlay.h"
+#include "screens/level/SolvedLine.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,70 @@ TEST_F(SolvedEquationListTest, TheLinesAreTheNumbersChosenNotTheOnesGenerated) {
         {{"prevPoints", 0}, {"selectedNumbers", other}, {"solvedEquationIndex", 0}});
     EXPECT_EQ(list.lines().at(0), SolvedEquationList::lineText(equation, other));
     EXPECT_EQ(level().getCurrentEquation(), equation);
+}
+
+// A hand-made level: the wheel 1 to 4 and 5 twice, and the equation _+_=6.
+class SolvedEquationInsightTest : public SolvedEquationListTest {
+protected:
+    SolvedEquationInsightTest() {
+        level().setNumbers({1, 5, 2, 4, 3, 5});
+        level().getEquations()[0] = Json{"1", "+", "5", "=", "6"};
+    }
+
+    void answer(const Json& chosen) {
+        list().handleEquationSolved(
+            {{"prevPoints", 0}, {"selectedNumbers", chosen}, {"solvedEquationIndex", 0}});
+    }
+    SolvedEquationList& list() {
+        if (list_ == nullptr) {
+            list_ = &build();
+        }
+        return *list_;
+    }
+
+    SolvedEquationList* list_ = nullptr;
+};
+
+TEST_F(SolvedEquationInsightTest, CountsTheOtherChoicesByValueAndShowsThemOnATap) {
+    answer({1, 5});
+    const SolvedLine& row = *list().lineRows().at(0);
+    // 5+1, 2+4, 4+2 and 3+3 is not possible with one 3; the second 5 makes no other choice.
+    EXPECT_EQ(row.insight(), "3 other answers");
+    EXPECT_TRUE(row.shownAnswers().empty());
+    list().lineRows()[0]->setExpanded(true);
+    EXPECT_EQ(row.shownAnswers(), (std::vector<std::string>{"5+1=6", "2+4=6", "4+2=6"}));
+    list().lineRows()[0]->setExpanded(false);
+    EXPECT_TRUE(row.shownAnswers().empty());
+}
+
+TEST_F(SolvedEquationInsightTest, SaysSoWhenTheAnswerIsTheOnlyOne) {
+    level().setNumbers({1, 5, 7, 9});
+    answer({1, 5});
+    EXPECT_EQ(list().lineRows().at(0)->insight(), "1 other answer");
+    level().setNumbers({1, 5});
+    level().getEquations()[0] = Json{"1", "-", "5", "=", "-4"};
+    answer({1, 5});
+    SolvedLine& only = *list().lineRows().at(1);
+    EXPECT_EQ(only.insight(), "The only answer");
+    only.setExpanded(true);
+    EXPECT_FALSE(only.expanded());
+}
+
+TEST_F(SolvedEquationListTest, AnArcadeLineTellsNothingOnceItsWheelIsGone) {
+    enterLevel(*services, 1, "countdown");
+    for (std::int64_t solved = 0; solved < LevelStore::WHEEL_RESET_INTERVAL; ++solved) {
+        answerRight(*services);
+    }
+    SolvedEquationList& list = build();
+    ASSERT_EQ(list.lineRows().size(), 10u);
+    // Equations 0 to 9 came from the wheel the 10th answer replaced, before the list was built.
+    EXPECT_EQ(list.lineRows()[9]->insight(), "");
+    for (std::int64_t solved = 0; solved < LevelStore::WHEEL_RESET_INTERVAL; ++solved) {
+        answerRight(*services);
+        EXPECT_NE(list.lineRows().back()->insight(), "") << "answer " << solved + 11;
+    }
+    answerRight(*services);
+    EXPECT_NE(list.lineRows().back()->insight(), "");
 }
 
 } // namespace
