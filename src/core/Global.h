@@ -36,7 +36,12 @@ public:
     // developer cheat, which lives in a layer above (nullptr: the cheat changes only the flag).
     void start(CheatTarget* cheatTarget = nullptr);
 
-    Json fileState = Json{{"cheated", false}, {"currentProfile", 0}, {"musicVolume", 3}};
+    // The last two keys are the options of AccessOptions.
+    Json fileState = Json{{"cheated", false},
+                          {"currentProfile", 0},
+                          {"musicVolume", 3},
+                          {"reducedMotion", false},
+                          {"textScale", 1}};
     bool loaded = false;
     bool isDebugBuild = false;
     int currentStreak = 0;

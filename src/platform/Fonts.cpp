@@ -152,11 +152,11 @@ Fonts::Opened Fonts::open(const FontStyle& style) {
         return {};
     }
     const bool emoji = style.face == "emoji";
+    const float size =
+        static_cast<float>(style.size) * (emoji || style.face == "icons" ? 1 : textScale_);
     const int pixelSize =
-        emoji
-            ? EMOJI_PIXEL_SIZE
-            : std::max(1, static_cast<int>(std::lround(static_cast<float>(style.size) * scale())));
-    const float unitsPerPixel = static_cast<float>(style.size) / static_cast<float>(pixelSize);
+        emoji ? EMOJI_PIXEL_SIZE : std::max(1, static_cast<int>(std::lround(size * scale())));
+    const float unitsPerPixel = size / static_cast<float>(pixelSize);
     const auto key = std::make_pair(style.face, pixelSize);
     auto found = open_.find(key);
     if (found == open_.end()) {

@@ -54,6 +54,10 @@ public:
 
     // The canvas's pixel scale: text rendered at another scale is out of date.
     float scale() const;
+    // How much larger than its style the game's text is drawn and measured (the larger-text
+    // option); icons and emoji keep their size.
+    float textScale() const { return textScale_; }
+    void setTextScale(float scale) { textScale_ = scale; }
 
 private:
     struct Opened {
@@ -72,6 +76,7 @@ private:
     std::filesystem::path fontDir_;
     std::map<std::pair<std::string, int>, TTF_Font*> open_;
     std::map<std::string, bool> reportedMissing_;
+    float textScale_ = 1;
 };
 
 } // namespace numbleap

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AccessOptions.h"
 #include "core/AdsPlugin.h"
 #include "core/Database.h"
 #include "core/Global.h"
@@ -63,6 +64,7 @@ public:
     Database database;
     Session session;
     Global global;
+    AccessOptions accessOptions{global};
     DifficultyFiles difficultyFiles;
     Functions functions;
     GlobalMath globalMath;

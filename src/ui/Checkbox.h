@@ -18,6 +18,7 @@ public:
     Signal<bool> toggled;
 
     bool checked() const { return checked_; }
+    const std::string& text() const { return text_; }
     // Sets the tick without publishing toggled.
     void setChecked(bool checked) { checked_ = checked; }
 

@@ -2,6 +2,7 @@
 
 #include "base/Utf8Prefix.h"
 #include "platform/Canvas.h"
+#include "platform/Fonts.h"
 #include "ui/SceneTree.h"
 
 #include <algorithm>
@@ -49,17 +50,36 @@ void Label::setWrapping(bool wraps) {
 }
 
 void Label::refresh(Fonts& fonts) const {
-    if (image_.update(fonts, text_, font_, wrapWidth(), align_)) {
+    if (image_.update(fonts, text_, fittedFont(fonts), wrapWidth(), align_)) {
         ++renderCount_;
     }
+}
+
+FontStyle Label::fittedFont(Fonts& fonts) const {
+    const float textScale = fonts.textScale();
+    const Vec2 room = size();
+    if (textScale <= 1 || room.x <= 0 || room.y <= 0 || text_.empty()) {
+        return font_;
+    }
+    // Larger text grows as far as the label's room lets it, and never below the style's size.
+    const Vec2 needed = fonts.measure(text_, font_, wrapWidth());
+    const float fit = std::min(wraps_ ? 1.0f : room.x / std::max(needed.x, 1.0f),
+                               room.y / std::max(needed.y, 1.0f));
+    if (fit >= 1) {
+        return font_;
+    }
+    FontStyle fitted = font_;
+    const float factor = std::max(1 / textScale, fit);
+    fitted.size = std::max(1, static_cast<int>(static_cast<float>(font_.size) * factor));
+    return fitted;
 }
 
 Vec2 Label::minimumSize() const {
     if (!tree() || !tree()->fonts()) {
         return atLeastCustomMinimum({});
     }
-    refresh(*tree()->fonts());
-    const Vec2 textSize = image_.size();
+    // The text at its full size, so that a layout that grows gives it the room it needs.
+    const Vec2 textSize = tree()->fonts()->measure(text_, font_, wrapWidth());
     return atLeastCustomMinimum(wraps_ ? Vec2{0, textSize.y} : textSize);
 }
 

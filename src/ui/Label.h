@@ -31,6 +31,9 @@ public:
 
     // The text's size (only its height when wrapping); zero until the tree has fonts.
     Vec2 minimumSize() const override;
+    // The size of the text as last drawn, which under larger text may be less than its minimum
+    // size when the layout gave the label less room (fittedFont).
+    Vec2 shownTextSize() const { return image_.size(); }
     // How many times the text was rendered, for tests and the frame benchmark.
     int renderCount() const { return renderCount_; }
 
@@ -39,6 +42,9 @@ protected:
 
 private:
     void refresh(Fonts& fonts) const;
+    // The style drawn: under larger text (Fonts::textScale), a label whose layout gave it a size
+    // takes as much of the larger size as fits in it, and at least its style's own.
+    FontStyle fittedFont(Fonts& fonts) const;
     float wrapWidth() const { return wraps_ ? size().x : 0; }
 
     std::string text_;

@@ -166,11 +166,21 @@ Tween& Node::tween(double seconds, Easing easing, Tween::Step step) {
 }
 
 Tween& Node::tweenPosition(Vec2 from, Vec2 to, double seconds, Easing easing) {
-    return tweenValue(from, to, seconds, easing, [this](Vec2 value) { setPosition(value); });
+    return tween(seconds, easing, [this, from, to](float k) {
+        const auto place = [this, from, to](float at) { setPosition(interpolate(from, to, at)); };
+        reducesMotion() ? fadeAcross(k, place) : place(k);
+    });
 }
 
 Tween& Node::tweenScale(float from, float to, double seconds, Easing easing) {
-    return tweenValue(from, to, seconds, easing, [this](float value) { setScale(value); });
+    return tween(seconds, easing, [this, from, to](float k) {
+        const auto size = [this, from, to](float at) { setScale(interpolate(from, to, at)); };
+        reducesMotion() ? fadeAcross(k, size) : size(k);
+    });
+}
+
+bool Node::reducesMotion() const {
+    return tree_ != nullptr && tree_->reducedMotion();
 }
 
 Tween& Node::tweenSize(Vec2 from, Vec2 to, double seconds, Easing easing) {
@@ -184,14 +194,16 @@ Tween& Node::tweenModulate(Color from, Color to, double seconds, Easing easing) 
 Tween& Node::tweenPositionTo(Vec2 to, double seconds, Easing easing) {
     return tween(seconds, easing, [this, to, from = std::optional<Vec2>()](float k) mutable {
         from = from.value_or(position_);
-        setPosition(interpolate(*from, to, k));
+        const auto place = [this, &from, to](float at) { setPosition(interpolate(*from, to, at)); };
+        reducesMotion() ? fadeAcross(k, place) : place(k);
     });
 }
 
 Tween& Node::tweenScaleTo(float to, double seconds, Easing easing) {
     return tween(seconds, easing, [this, to, from = std::optional<float>()](float k) mutable {
         from = from.value_or(scale_);
-        setScale(interpolate(*from, to, k));
+        const auto size = [this, &from, to](float at) { setScale(interpolate(*from, to, at)); };
+        reducesMotion() ? fadeAcross(k, size) : size(k);
     });
 }
 

@@ -104,6 +104,8 @@ public:
             apply(interpolate(from, to, k));
         });
     }
+    // Under reduced motion (SceneTree::reducedMotion) a position or scale tween fades the node
+    // out where it starts and in where it ends, in the same time.
     Tween& tweenPosition(Vec2 from, Vec2 to, double seconds, Easing easing);
     Tween& tweenScale(float from, float to, double seconds, Easing easing);
     Tween& tweenSize(Vec2 from, Vec2 to, double seconds, Easing easing);
@@ -112,6 +114,19 @@ public:
     Tween& tweenPositionTo(Vec2 to, double seconds, Easing easing);
     Tween& tweenScaleTo(float to, double seconds, Easing easing);
     Tween& tweenModulateTo(Color to, double seconds, Easing easing);
+    // A value the player reads (a count, a bar) moving to its new value; under reduced motion it
+    // shows the final value at once, and the tween still ends after seconds.
+    template <Interpolatable T>
+    Tween& tweenReadout(T from, T to, double seconds, Easing easing,
+                        std::type_identity_t<std::function<void(T)>> apply) {
+        return tween(seconds, easing, [this, from, to, apply = std::move(apply)](float k) {
+            apply(interpolate(from, to, reducesMotion() ? 1.0f : k));
+        });
+    }
+    bool reducesMotion() const;
+    // The fading of reduced motion, 0 (gone) to 1, over the node's own modulation.
+    void setMotionFade(float fade) { motionFade_ = fade; }
+    float motionFade() const { return motionFade_; }
     // A one-shot timer: calls onTimeout once, after seconds.
     Tween& startTimer(double seconds, std::function<void()> onTimeout);
     void stopAnimation(AnimationId id) { animator_.stop(id); }
@@ -148,6 +163,11 @@ private:
 
     void enter(SceneTree& tree);
     void leave();
+    // Under reduced motion: the start value while fading out, then the end value fading in.
+    template <typename Apply> void fadeAcross(float k, Apply apply) {
+        setMotionFade(k < 0.5f ? 1 - 2 * k : 2 * k - 1);
+        apply(k < 0.5f ? 0.0f : 1.0f);
+    }
 
     Node* parent_ = nullptr;
     SceneTree* tree_ = nullptr;
@@ -157,6 +177,7 @@ private:
     Vec2 customMinimum_;
     float scale_ = 1;
     Color modulate_ = WHITE;
+    float motionFade_ = 1;
     bool visible_ = true;
     bool clipsChildren_ = false;
     bool fadesAsOne_ = false;

@@ -1,8 +1,11 @@
 #include "ui/SceneTree.h"
 
 #include "platform/Canvas.h"
+#include "platform/Fonts.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace numbleap {
 
@@ -94,6 +97,7 @@ struct NodeWalker {
         }
         canvas.pushTransform(node.position_, node.scale_);
         Color modulate = node.modulate_;
+        modulate.a = static_cast<std::uint8_t>(std::lround(modulate.a * node.motionFade_));
         const bool layered = node.fadesAsOne_ && modulate.a < 255;
         if (layered) {
             canvas.beginLayer(modulate.a);
@@ -189,10 +193,18 @@ void SceneTree::layout() {
 }
 
 void SceneTree::attachFonts(Fonts& fonts) {
-    if (fonts_ != &fonts) {
+    if (fonts_ != &fonts || fonts.textScale() != textScale_) {
         fonts_ = &fonts;
+        fonts.setTextScale(textScale_);
         NodeWalker::invalidateLayout(*root_);
         NodeWalker::invalidateLayout(*topLayer_);
+    }
+}
+
+void SceneTree::setTextScale(float scale) {
+    textScale_ = scale;
+    if (fonts_ != nullptr) {
+        attachFonts(*fonts_);
     }
 }
 

@@ -48,6 +48,11 @@ public:
     // gallery and tests.
     void step(double dt);
 
+    // With reduced motion, what moves across the screen or grows fades out and in at its end
+    // instead, and readouts show their final value at once; every animation keeps its time.
+    void setReducedMotion(bool reduced) { reducedMotion_ = reduced; }
+    bool reducedMotion() const { return reducedMotion_; }
+
     void setPaused(bool paused) { paused_ = paused; }
     bool paused() const { return paused_; }
 
@@ -63,6 +68,9 @@ public:
     // New fonts lay out everything again, as every text's size may have changed.
     void attachFonts(Fonts& fonts);
     Fonts* fonts() const { return fonts_; }
+    // The larger-text option, handed to the fonts attached now and later (Fonts::textScale);
+    // a change lays out everything again.
+    void setTextScale(float scale);
 
 private:
     friend class Node;
@@ -80,6 +88,8 @@ private:
     Vec2 pointerPosition_;
     bool pointerDown_ = false;
     bool paused_ = false;
+    bool reducedMotion_ = false;
+    float textScale_ = 1;
     Fonts* fonts_ = nullptr;
 };
 

@@ -13,7 +13,8 @@ TextImage::~TextImage() = default;
 bool TextImage::update(Fonts& fonts, std::string_view text, const FontStyle& style, float wrapWidth,
                        TextAlign align) {
     text = utf8Prefix(text, MAX_CHARACTERS);
-    const float scale = fonts.scale();
+    // Either scale makes the old texture out of date.
+    const float scale = fonts.scale() * fonts.textScale();
     if (scale_ != 0 && text == text_ && style == style_ && wrapWidth == wrapWidth_ &&
         align == align_ && scale == scale_) {
         return false;

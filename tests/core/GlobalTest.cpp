@@ -269,7 +269,9 @@ TEST(GlobalDamagedSave, IsReportedWithAToastAtStart) {
     Global& global = game.global;
     console::Capture capture;
     global.start();
-    EXPECT_EQ(global.fileState.dump(), R"({"cheated":false,"currentProfile":0,"musicVolume":3})");
+    EXPECT_EQ(
+        global.fileState.dump(),
+        R"({"cheated":false,"currentProfile":0,"musicVolume":3,"reducedMotion":false,"textScale":1})");
     EXPECT_TRUE(capture.contains("savegame.json"));
     // Nothing shows toasts yet: the report waits in the queue, behind nothing.
     ASSERT_EQ(global.toasts.size(), 1u);

@@ -129,6 +129,12 @@ void EquationWidget::animateIn() {
         const Vec2 half = cell.size() * 0.5f;
         // The cell grows about its centre, which travels from the row's centre to its place.
         const auto at = [&cell, place, half](float k) {
+            if (cell.reducesMotion()) {
+                cell.setScale(1);
+                cell.setPosition(place);
+                cell.setMotionFade(k);
+                return;
+            }
             const Vec2 centre = (place + half) * k;
             cell.setScale(k);
             cell.setPosition(centre - half * k);

@@ -95,12 +95,12 @@ void LevelScreen::handleGemsChanged(std::int64_t prevGems, std::int64_t nextGems
         stopAnimation(*gemCountTween_);
     }
     const FormatFunctions& format = services().functions;
-    gemCountTween_ = tweenValue(static_cast<double>(prevGems), static_cast<double>(nextGems),
-                                GEM_COUNT_SECONDS, Easing::QuadOut,
-                                [this, &format](double gems) {
-                                    gemCount_->setText(format.getBigNumber(
-                                        static_cast<std::int64_t>(std::floor(gems))));
-                                })
+    gemCountTween_ = tweenReadout(static_cast<double>(prevGems), static_cast<double>(nextGems),
+                                  GEM_COUNT_SECONDS, Easing::QuadOut,
+                                  [this, &format](double gems) {
+                                      gemCount_->setText(format.getBigNumber(
+                                          static_cast<std::int64_t>(std::floor(gems))));
+                                  })
                          .id();
 }
 
@@ -140,9 +140,10 @@ void LevelScreen::updateProgress(std::optional<std::int64_t> prevPoints) {
     if (!prevPoints) {
         return;
     }
-    progressTween_ = tweenValue(static_cast<double>(*prevPoints), points, PROGRESS_COUNT_SECONDS,
-                                Easing::QuadOut, [this](double shown) { showProgressLabel(shown); })
-                         .id();
+    progressTween_ =
+        tweenReadout(static_cast<double>(*prevPoints), points, PROGRESS_COUNT_SECONDS,
+                     Easing::QuadOut, [this](double shown) { showProgressLabel(shown); })
+            .id();
 }
 
 void LevelScreen::showProgressLabel(double points) {
@@ -189,6 +190,10 @@ void LevelScreen::nextEquation() {
 void LevelScreen::jiggleHistoryButton() {
     if (jiggle_) {
         stopAnimation(*jiggle_);
+    }
+    if (reducesMotion()) {
+        setHistoryScale(1);
+        return;
     }
     jiggle_ = tween(JIGGLE_SECONDS, Easing::QuadIn,
                     [this](float k) { setHistoryScale(1 + (JIGGLE_SCALE - 1) * k); })

@@ -36,7 +36,7 @@ NumberWidget::NumberWidget(Services& services, std::int64_t index, const std::st
 
 void NumberWidget::select() {
     label_->setFontColor(WHITE);
-    if (!isSelected_) {
+    if (!isSelected_ && !reducesMotion()) {
         tween(POP_SECONDS, Easing::Linear, [this](float k) {
             setScale(1 + POP_GROWTH * std::sin(std::numbers::pi_v<float> * k));
         });

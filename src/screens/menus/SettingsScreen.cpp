@@ -51,6 +51,10 @@ SettingsScreen::SettingsScreen(ScreenContext& context) : Screen(context) {
     profilesButton_->setSize(BUTTON_SIZE);
     profilesButton_->pressed.connect(*this, [this] { _on_Profiles_pressed(); });
 
+    optionsButton_ = &emplace<ThemedButton>(all.data, "Options");
+    optionsButton_->setSize(BUTTON_SIZE);
+    optionsButton_->pressed.connect(*this, [this] { _on_Options_pressed(); });
+
     backButton_ = &emplace<ThemedButton>(all.data, "Back");
     backButton_->setSize(BUTTON_SIZE);
     backButton_->pressed.connect(*this, [this] { _on_Back_pressed(); });
@@ -61,6 +65,8 @@ void SettingsScreen::layoutChildren() {
     panel_->setPosition({(WIDTH - PANEL_WIDTH) / 2, HeadingPanel::BOTTOM + 60});
     backButton_->setPosition(
         {(WIDTH - BUTTON_SIZE.x) / 2, height - menu_style::BOTTOM_MARGIN - BUTTON_SIZE.y});
+    optionsButton_->setPosition(
+        {(WIDTH - BUTTON_SIZE.x) / 2, panel_->position().y + panel_->size().y + 60});
 }
 
 void SettingsScreen::_on_Slider_value_changed(double value) {
@@ -76,6 +82,10 @@ void SettingsScreen::showVolume(int volume) {
 
 void SettingsScreen::_on_Profiles_pressed() {
     services().history.assign("/selectProfile");
+}
+
+void SettingsScreen::_on_Options_pressed() {
+    services().history.assign("/options");
 }
 
 void SettingsScreen::_on_Back_pressed() {

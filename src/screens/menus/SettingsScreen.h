@@ -10,7 +10,8 @@ class Label;
 class Panel;
 class Slider;
 
-// The settings: the music volume in steps from 0 (silent) to 5, and the way to the profiles.
+// The settings: the music volume in steps from 0 (silent) to 5, and the ways to the profiles and
+// to the options.
 class SettingsScreen : public Screen {
 public:
     static constexpr int MAX_VOLUME = static_cast<int>(Global::MAX_MUSIC_VOLUME);
@@ -19,6 +20,7 @@ public:
 
     void _on_Slider_value_changed(double value);
     void _on_Profiles_pressed();
+    void _on_Options_pressed();
     void _on_Back_pressed();
 
 protected:
@@ -32,6 +34,8 @@ private:
     Label* volumeLabel_ = nullptr;
     Slider* slider_ = nullptr;
     Button* profilesButton_ = nullptr;
+    // To the second page: less motion and text size.
+    Button* optionsButton_ = nullptr;
     Button* backButton_ = nullptr;
 };
 

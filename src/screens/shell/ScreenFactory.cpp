@@ -3,6 +3,7 @@
 #include "core/Route.h"
 #include "screens/arcade/ModeWrapper.h"
 #include "screens/level/LevelScreen.h"
+#include "screens/menus/OptionsScreen.h"
 #include "screens/menus/PauseScreen.h"
 #include "screens/menus/SettingsScreen.h"
 #include "screens/menus/TitleScreen.h"
@@ -40,6 +41,7 @@ const std::vector<ScreenRoute>& routes() {
         {"/pause", make<PauseScreen>},
         {"/selectProfile", make<SelectProfileScreen>},
         {"/settings", make<SettingsScreen>},
+        {"/options", make<OptionsScreen>},
     };
     return table;
 }

@@ -10,6 +10,8 @@ ShellHost::ShellHost(SceneTree& tree, Services& services, ShellSettings settings
     // Turning the developer cheat off builds the whole shell anew: the screen of the current
     // route and the song start again; the services and the route stack stay as they are.
     services.global.Global_rebuildShell.connect(*this, [this] { requestRebuild(); });
+    services.accessOptions.changed.connect(*this, [this] { applyAccessOptions(); });
+    applyAccessOptions();
     build();
 }
 
@@ -17,6 +19,12 @@ ShellHost::~ShellHost() {
     if (wrapper_) {
         tree_.root().takeChild(*wrapper_);
     }
+}
+
+void ShellHost::applyAccessOptions() {
+    const AccessOptions& options = context_.services.accessOptions;
+    tree_.setReducedMotion(options.reducedMotion());
+    tree_.setTextScale(static_cast<float>(options.textScale()));
 }
 
 void ShellHost::build() {

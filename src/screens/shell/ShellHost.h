@@ -27,6 +27,8 @@ public:
 
 private:
     void build();
+    // Less motion and the text size, from the savegame, for the whole tree.
+    void applyAccessOptions();
 
     SceneTree& tree_;
     ShellSettings settings_;

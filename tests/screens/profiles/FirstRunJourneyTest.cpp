@@ -1,3 +1,4 @@
+#include "core/AccessOptions.h"
 #include "core/Database.h"
 #include "platform/Date.h"
 #include "progression/ProfileStore.h"
@@ -12,6 +13,7 @@
 #include "screens/profiles/SelectProfileScreen.h"
 #include "screens/shell/Toast.h"
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -20,9 +22,26 @@ namespace {
 
 using test::findAll;
 
-// A player's journey through the real game, headless, with the pointer as the only input.
-class FirstRunJourneyTest : public test::GameFixture {
+// A player's journey through the real game, headless, with the pointer as the only input, at
+// each size of text the options offer: every label must still hold its text.
+class FirstRunJourneyTest : public test::GameFixture, public ::testing::WithParamInterface<double> {
 protected:
+    // The savegame of a first start: nothing, or the text size chosen.
+    Json startingSavegame() const {
+        return Json{{"cheated", false},
+                    {"currentProfile", 0},
+                    {"musicVolume", 3},
+                    {"reducedMotion", false},
+                    {"textScale", GetParam()}};
+    }
+    void startGame() {
+        if (GetParam() != 1) {
+            std::filesystem::create_directories(dir.path());
+            Database(dir.path()).write(Database::FILES.SAVEGAME, startingSavegame());
+        }
+        GameFixture::startGame();
+    }
+    void startGame(const std::filesystem::path& dataDir) { GameFixture::startGame(dataDir); }
     // A press and a release at the centre of the node, played through the input script.
     void tapOn(const Node& node) {
         const Vec2 centre = node.globalRect().centre();
@@ -32,7 +51,8 @@ protected:
     // A screenshot once the background's cross-fade is over.
     void settledShot(const std::string& name) {
         seconds(0.4);
-        shot(name);
+        shot(GetParam() == 1 ? name
+                             : name + "-text" + std::to_string(std::lround(GetParam() * 100)));
     }
     template <typename T> T* onScreen() {
         const std::vector<T*> found = findAll<T>(tree().root());
@@ -62,14 +82,16 @@ protected:
     }
     // Every text shown on the page lies inside its label, as wide and as tall as its lines.
     void expectTextsFit(const std::string& where) {
-        tree().layout();
+        frames(1);
         for (Label* label : findAll<Label>(shell())) {
             if (!label->isVisibleInTree() || label->text().empty()) {
                 continue;
             }
-            const Vec2 needed = label->minimumSize();
-            EXPECT_LE(needed.y, label->size().y + 0.5f) << where << ": " << label->text();
-            EXPECT_LE(needed.x, label->size().x + 0.5f) << where << ": " << label->text();
+            const Vec2 needed = label->shownTextSize();
+            EXPECT_LE(needed.y, label->size().y + 0.5f)
+                << where << " at text size " << GetParam() << ": " << label->text();
+            EXPECT_LE(needed.x, label->size().x + 0.5f)
+                << where << " at text size " << GetParam() << ": " << label->text();
         }
     }
     Json savedFile(std::string_view name) {
@@ -96,7 +118,7 @@ protected:
     }
 };
 
-TEST_F(FirstRunJourneyTest, AFirstStartAsksForAPictureAndADifficultyThenShowsTheTitle) {
+TEST_P(FirstRunJourneyTest, AFirstStartAsksForAPictureAndADifficultyThenShowsTheTitle) {
     startGame();
     seconds(0.5);
     CreateProfileScreen* creation = onScreen<CreateProfileScreen>();
@@ -115,12 +137,12 @@ TEST_F(FirstRunJourneyTest, AFirstStartAsksForAPictureAndADifficultyThenShowsThe
     expected["difficulty"] = "moderate";
     EXPECT_EQ(savedFile(Database::FILES.PROFILES), Json::array({expected}));
     const Json savegame = savedFile(Database::FILES.SAVEGAME);
-    const Json defaults = Json{{"cheated", false}, {"currentProfile", 0}, {"musicVolume", 3}};
+    const Json defaults = startingSavegame();
     EXPECT_TRUE(savegame.is_null() || savegame == defaults) << savegame.dump();
     EXPECT_EQ(services().database.readObj(Database::FILES.SAVEGAME, defaults), defaults);
 }
 
-TEST_F(FirstRunJourneyTest, ASecondStartGoesToTheTitleAndAddsAProfileOfItsOwn) {
+TEST_P(FirstRunJourneyTest, ASecondStartGoesToTheTitleAndAddsAProfileOfItsOwn) {
     startGame();
     createFirstProfile("second-run-setup");
     startGame(dir.path());
@@ -187,7 +209,7 @@ TEST_F(FirstRunJourneyTest, ASecondStartGoesToTheTitleAndAddsAProfileOfItsOwn) {
     settledShot("second-run-7-selected");
 }
 
-TEST_F(FirstRunJourneyTest, TenPressesOnTheLogoTurnTheCheatOnAndOnALaterVisitOff) {
+TEST_P(FirstRunJourneyTest, TenPressesOnTheLogoTurnTheCheatOnAndOnALaterVisitOff) {
     startGame();
     createFirstProfile("cheat-setup");
     auto pressLogo = [this](int times) {
@@ -217,6 +239,12 @@ TEST_F(FirstRunJourneyTest, TenPressesOnTheLogoTurnTheCheatOnAndOnALaterVisitOff
     EXPECT_EQ(services().history.size(), 2u);
     EXPECT_EQ(services().profileStore.getInventory()["map"], 1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, FirstRunJourneyTest,
+                         ::testing::ValuesIn(AccessOptions::TEXT_SCALES),
+                         [](const ::testing::TestParamInfo<double>& scale) {
+                             return "Text" + std::to_string(std::lround(scale.param * 100));
+                         });
 
 } // namespace
 } // namespace numbleap
