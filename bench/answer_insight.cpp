@@ -9,28 +9,22 @@
 namespace numbleap {
 namespace {
 
-void fourBlanksOnSevenDistinctNumbers(benchmark::State& state) {
+void rightChoicesOf(benchmark::State& state, const Json& tokens, const Json& wheel) {
     GlobalMath math;
     RightChoices choices(math);
-    const Json tokens = {"", "*", "", "-", "", "/", "", "=", "10"};
-    const Json wheel = {12, 7, 3, 9, 4, 2, 6};
     for (auto _ : state) {
         benchmark::DoNotOptimize(choices.of(tokens, wheel));
     }
 }
-BENCHMARK(fourBlanksOnSevenDistinctNumbers)->Unit(benchmark::kMicrosecond);
 
+// Few right answers among the 840 ordered choices.
+BENCHMARK_CAPTURE(rightChoicesOf, fourBlanksOnSevenDistinctNumbers,
+                  Json{"", "*", "", "-", "", "/", "", "=", "10"}, Json{12, 7, 3, 9, 4, 2, 6})
+    ->Unit(benchmark::kMicrosecond);
 // Many right answers: every order of every four numbers that sum right.
-void fourBlanksOfSumsOnSevenNumbers(benchmark::State& state) {
-    GlobalMath math;
-    RightChoices choices(math);
-    const Json tokens = {"", "+", "", "+", "", "+", "", "=", "20"};
-    const Json wheel = {2, 3, 4, 5, 6, 7, 8};
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(choices.of(tokens, wheel));
-    }
-}
-BENCHMARK(fourBlanksOfSumsOnSevenNumbers)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(rightChoicesOf, fourBlanksOfSumsOnSevenNumbers,
+                  Json{"", "+", "", "+", "", "+", "", "=", "20"}, Json{2, 3, 4, 5, 6, 7, 8})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace numbleap
