@@ -17,6 +17,9 @@ public:
     bool disabled() const { return disabled_; }
     void setDisabled(bool disabled);
     ControlState state() const;
+    // Forgets a press under way, so that its release fires nothing (a list that starts scrolling
+    // under the finger).
+    void cancelPress() { held_ = false; }
 
 protected:
     bool input(const InputEvent& event) override;

@@ -2,6 +2,8 @@
 
 #include "core/Route.h"
 #include "screens/arcade/ModeWrapper.h"
+#include "screens/journey/WorldMapScreen.h"
+#include "screens/journey/WorldsScreen.h"
 #include "screens/level/LevelScreen.h"
 #include "screens/menus/OptionsScreen.h"
 #include "screens/menus/PauseScreen.h"
@@ -31,8 +33,8 @@ template <typename ScreenType> std::unique_ptr<Node> make(ScreenContext& context
 const std::vector<ScreenRoute>& routes() {
     static const std::vector<ScreenRoute> table{
         {"/", make<TitleScreen>},
-        {"/journey", emptyPage},
-        {"/journey/:world", emptyPage},
+        {"/journey", make<WorldsScreen>},
+        {"/journey/:world", make<WorldMapScreen>},
         {"/store", make<StoreScreen>},
         {"/achievements", make<AchievementsScreen>},
         {"/stats", make<StatsScreen>},

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "screens/GameFixture.h"
+#include "screens/ScreenProbe.h"
+#include "screens/journey/LevelButton.h"
+#include "screens/journey/WorldMapScreen.h"
+#include "screens/journey/WorldThumbnail.h"
+#include "screens/journey/WorldsScreen.h"
+#include "screens/widgets/Scroller.h"
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace numbleap::test {
+
+// The whole game, headless, for the journey's screens: a player at some point of the journey,
+// moved about with the pointer only, through script lines.
+class JourneyFixture : public GameFixture {
+protected:
+    // A later start of a player who has seen the lesson and reached the given level.
+    void startPlayerAt(std::int64_t levelUnlocked) {
+        Json profile = ProfileStore::templateState;
+        profile["avatar"] = "leopard";
+        profile["created"] = "1/2/2025";
+        profile["difficulty"] = "beginner";
+        profile["isTutorialComplete"] = true;
+        profile["levelUnlocked"] = levelUnlocked;
+        std::ofstream(dir.path() / "profiles.json") << Json::array({profile}).dump() << '\n';
+        startGame();
+        seconds(0.4);
+    }
+
+    template <typename T> T* onScreen() {
+        const std::vector<T*> found = findAll<T>(tree().root());
+        return found.size() == 1 ? found[0] : nullptr;
+    }
+    WorldsScreen& worlds() {
+        WorldsScreen* shown = onScreen<WorldsScreen>();
+        EXPECT_NE(shown, nullptr);
+        return *shown;
+    }
+    WorldMapScreen& map() {
+        WorldMapScreen* shown = onScreen<WorldMapScreen>();
+        EXPECT_NE(shown, nullptr);
+        return *shown;
+    }
+    WorldThumbnail& thumbnail(std::string_view name) {
+        return *findAll<WorldThumbnail>(tree().root(), [name](WorldThumbnail& shown) {
+                    return shown.worldName() == name;
+                }).at(0);
+    }
+    const std::string& routePath() { return services().history.currentRoute().path; }
+
+    static std::string point(Vec2 at) {
+        std::ostringstream text;
+        text << at.x << " " << at.y;
+        return text.str();
+    }
+    void tapOn(const Node& node) {
+        tree().layout();
+        play("press " + point(node.globalRect().centre()) + "\nrelease");
+        frames(2);
+    }
+    // A finger put down at from, moved to to in steps of about step units a frame, and lifted.
+    void swipe(Vec2 from, Vec2 to, float step) {
+        std::string lines = "press " + point(from);
+        const Vec2 way = to - from;
+        const int moves = std::max(1, static_cast<int>(std::ceil(std::hypot(way.x, way.y) / step)));
+        for (int k = 1; k <= moves; ++k) {
+            lines +=
+                "\nmove " + point(from + way * (static_cast<float>(k) / static_cast<float>(moves)));
+        }
+        play(lines + "\nwait 1\nrelease");
+    }
+    // A screenshot once the background's cross-fade is over.
+    void settledShot(const std::string& name) {
+        seconds(0.4);
+        shot(name);
+    }
+};
+
+} // namespace numbleap::test

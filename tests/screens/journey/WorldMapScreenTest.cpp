@@ -1,0 +1,136 @@
+#include "JourneyFixture.h"
+#include "screens/shell/HUD.h"
+
+namespace numbleap::test {
+namespace {
+
+class WorldMapScreenTest : public JourneyFixture {
+protected:
+    void openMap(const std::string& world) {
+        services().history.assign("/journey/" + world);
+        frames(2);
+    }
+    std::vector<LevelButton*> enabledButtons() {
+        std::vector<LevelButton*> found;
+        for (LevelButton* button : map().levelButtons()) {
+            if (!button->disabled()) {
+                found.push_back(button);
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(WorldMapScreenTest, ANewPlayerCanOpenOnlyTheFirstLevelOnItsRoundOrangeButton) {
+    startPlayerAt(0);
+    openMap("grassland");
+    WorldMapScreen& shown = map();
+    ASSERT_EQ(shown.levelButtons().size(), 10u);
+    const std::vector<LevelButton*> open = enabledButtons();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0]->text(), "1");
+    EXPECT_TRUE(open[0]->isNext());
+    EXPECT_EQ(open[0]->styles().normal.fill, (Color{0xff, 0xaa, 0x66, 255}));
+    EXPECT_EQ(open[0]->styles().hover.fill, (Color{0xff, 0x99, 0x55, 255}));
+    EXPECT_EQ(open[0]->styles().pressed.fill, (Color{0xff, 0x99, 0x55, 255}));
+    EXPECT_EQ(shown.levelButtons()[9]->text(), "10");
+    settledShot("map-grassland-new-player");
+
+    tapOn(*open[0]);
+    EXPECT_EQ(routePath(), "/level");
+    EXPECT_EQ(services().history.currentRoute().data, (Json{{"level", 0}, {"mode", "journey"}}));
+}
+
+TEST_F(WorldMapScreenTest, AfterTheFirstWorldTheSecondOpensAtItsFirstLevelLabelledEleven) {
+    startPlayerAt(10);
+    services().history.assign("/journey");
+    frames(2);
+    EXPECT_EQ(thumbnail("grassland").countLabel().text(), "10/10");
+    EXPECT_TRUE(thumbnail("grassland").isComplete());
+    EXPECT_EQ(thumbnail("forest").countLabel().text(), "0/20");
+    EXPECT_FALSE(thumbnail("forest").isLocked());
+    EXPECT_TRUE(thumbnail("lagoon").isLocked());
+    settledShot("worlds-first-world-done");
+
+    tapOn(thumbnail("forest"));
+    EXPECT_EQ(routePath(), "/journey/forest");
+    EXPECT_EQ(shell().hud().title().text(), "Forest");
+    const std::vector<LevelButton*> open = enabledButtons();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0]->text(), "11");
+    EXPECT_EQ(open[0]->levelNum(), 10);
+    EXPECT_TRUE(open[0]->isNext());
+}
+
+TEST_F(WorldMapScreenTest, ButtonsStandOnTheRoadAndTheContentEndsAtTheLastOne) {
+    startPlayerAt(0);
+    for (const auto& [world, levels] :
+         {std::pair{"grassland", 10}, {"winter", 40}, {"ocean", 50}}) {
+        openMap(world);
+        WorldMapScreen& shown = map();
+        ASSERT_EQ(shown.levelButtons().size(), static_cast<std::size_t>(levels));
+        EXPECT_EQ(shown.path().points().size(), static_cast<std::size_t>(levels / 4 + 1));
+        for (std::size_t k = 0; k < shown.levelButtons().size(); ++k) {
+            const LevelButton& button = *shown.levelButtons()[k];
+            const Vec2 centre = button.position() + button.size() * 0.5f;
+            const Vec2 expected = WorldMapScreen::ORIGIN + shown.path().buttonCentres()[k];
+            EXPECT_NEAR(centre.x, expected.x, 0.01f) << world << " " << k;
+            EXPECT_NEAR(centre.y, expected.y, 0.01f) << world << " " << k;
+        }
+        Node& content = shown.scroller().content();
+        EXPECT_EQ(content.size().x, 1080);
+        EXPECT_EQ(content.size().y, shown.levelButtons().back()->position().y) << world;
+    }
+}
+
+TEST_F(WorldMapScreenTest, ASwipeThatEndsOnALevelOpensNothingAndATapAfterItDoes) {
+    startPlayerAt(320);
+    openMap("summer");
+    seconds(0.4);
+    WorldMapScreen& shown = map();
+    LevelButton& next = *shown.levelButtons()[20];
+    ASSERT_TRUE(next.isNext());
+    tree().layout();
+    const float scrolled = shown.scroller().scroll().y;
+    // A slow drag that starts and ends on the next level's button: it scrolls and opens nothing.
+    const Vec2 centre = next.globalRect().centre();
+    play("press " + point(centre));
+    play("move " + point(centre - Vec2{0, 60}) + "\nmove " + point(centre - Vec2{0, 120}) +
+         "\nwait 2\nmove " + point(centre) + "\nwait 2\nrelease");
+    frames(2);
+    EXPECT_EQ(routePath(), "/journey/summer");
+    EXPECT_FALSE(next.enabled());
+    EXPECT_FLOAT_EQ(shown.scroller().scroll().y, scrolled);
+
+    // A flick up the screen with the finger on the button all the way, as the map follows it:
+    // the map runs on after the release and nothing opens.
+    swipe(centre, centre - Vec2{0, 400}, 80);
+    EXPECT_EQ(routePath(), "/journey/summer");
+    seconds(2.2);
+    EXPECT_GT(shown.scroller().scroll().y, scrolled + 500);
+    EXPECT_TRUE(next.enabled());
+    settledShot("map-summer-flicked");
+
+    // Back where it was, a tap opens the level.
+    shown.scroller().setScroll({0, scrolled});
+    tapOn(next);
+    EXPECT_EQ(routePath(), "/level");
+    EXPECT_EQ(services().history.currentRoute().get("level"), 320);
+}
+
+// Each world's map part of the way through it, for people to look at.
+TEST_F(WorldMapScreenTest, EveryWorldsMapShowsItsRoadInItsOwnColours) {
+    startPlayerAt(0);
+    const std::vector<std::string>& names = services().worldStore.worldsOrdered;
+    for (const std::string& name : names) {
+        const WorldBase& world = *services().worldStore.getWorld(name);
+        Json& profile = services().profileStore.getCurrentProfile();
+        profile["levelUnlocked"] = world.getFirstLevelNumber() + world.numLevels / 2;
+        openMap(name);
+        EXPECT_EQ(enabledButtons().size(), static_cast<std::size_t>(world.numLevels / 2 + 1));
+        settledShot("map-" + name);
+    }
+}
+
+} // namespace
+} // namespace numbleap::test
