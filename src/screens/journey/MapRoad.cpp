@@ -4,38 +4,38 @@
 #include "screens/journey/WorldMapPath.h"
 
 #include <algorithm>
-#include <iterator>
+#include <cmath>
 
 namespace numbleap {
 
 MapRoad::MapRoad(const WorldMapPath& path, float roadLength, float walkedLength,
                  const WorldPalette& colours)
-    : road_(path.polyline(0, roadLength)),
-      walked_(path.polyline(0, std::min(walkedLength, roadLength))), colours_(colours) {}
-
-void MapRoad::draw(Canvas& canvas) {
-    // The road runs downwards all the way, so its points are in order of height.
-    const Rect shown = canvas.clip();
-    const float top = shown.y - globalPosition().y - RIM_WIDTH;
-    const float bottom = shown.bottom() - globalPosition().y + RIM_WIDTH;
-    drawVisible(canvas, road_, top, bottom, RIM_WIDTH, colours_.roadRim);
-    drawVisible(canvas, road_, top, bottom, ROAD_WIDTH, colours_.road);
-    drawVisible(canvas, walked_, top, bottom, ROAD_WIDTH, colours_.walked);
+    : colours_(colours) {
+    // As many stones between two buttons as fit, evenly spaced, so that each button sits
+    // between two stones, never on one.
+    const float spacing =
+        WorldMapPath::BUTTON_SPACING / std::round(WorldMapPath::BUTTON_SPACING / STONE_SPACING);
+    for (float along = spacing / 2; along < roadLength; along += spacing) {
+        stones_.push_back(path.pointAt(along));
+        if (along < walkedLength) {
+            walkedStones_ = stones_.size();
+        }
+    }
 }
 
-void MapRoad::drawVisible(Canvas& canvas, const std::vector<Vec2>& line, float top, float bottom,
-                          float width, Color color) {
-    const auto byHeight = [](Vec2 point, float y) { return point.y < y; };
-    auto first = std::lower_bound(line.begin(), line.end(), top, byHeight);
-    if (first != line.begin()) {
-        --first;
-    }
-    auto last = std::lower_bound(first, line.end(), bottom, byHeight);
-    if (last == line.end() && last != first) {
-        --last;
-    }
-    for (auto point = first; point != last; ++point) {
-        canvas.drawLine(*point, *std::next(point), width, color);
+void MapRoad::draw(Canvas& canvas) {
+    // The road runs downwards all the way, so its stones are in order of height.
+    const Rect shown = canvas.clip();
+    const float top = shown.y - globalPosition().y - STONE_RADIUS;
+    const float bottom = shown.bottom() - globalPosition().y + STONE_RADIUS;
+    const auto byHeight = [](Vec2 stone, float y) { return stone.y < y; };
+    const auto first = std::lower_bound(stones_.begin(), stones_.end(), top, byHeight);
+    const auto last = std::lower_bound(first, stones_.end(), bottom, byHeight);
+    for (auto stone = first; stone != last; ++stone) {
+        const bool walked = static_cast<std::size_t>(stone - stones_.begin()) < walkedStones_;
+        canvas.fillCircle(*stone, STONE_RADIUS, colours_.roadRim);
+        canvas.fillCircle(*stone, STONE_RADIUS - RIM_WIDTH,
+                          walked ? colours_.walked : colours_.road);
     }
 }
 

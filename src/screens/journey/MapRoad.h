@@ -9,27 +9,29 @@ namespace numbleap {
 
 class WorldMapPath;
 
-// The road of a world map, drawn under the level buttons: a rim, the road, and over it the
-// stretch the player has already walked. Only the part inside the screen is drawn.
+// The road of a world map, drawn under the level buttons as a trail of round stones: the stones
+// the player has already walked past in the world's walked colour, the others in its road
+// colour, each with a rim. Only the stones inside the screen are drawn, and they are small:
+// the software renderer blends every pixel of every stone, every frame the map scrolls.
 class MapRoad : public Node {
 public:
-    static constexpr float RIM_WIDTH = 76;
-    static constexpr float ROAD_WIDTH = 52;
+    static constexpr float STONE_SPACING = 42;
+    static constexpr float STONE_RADIUS = 17;
+    static constexpr float RIM_WIDTH = 5;
 
     // The road runs from the path's start to roadLength; the first walkedLength of it is walked.
     MapRoad(const WorldMapPath& path, float roadLength, float walkedLength,
             const WorldPalette& colours);
 
+    // The stones' centres, in order down the road.
+    const std::vector<Vec2>& stones() const { return stones_; }
+
 protected:
     void draw(Canvas& canvas) override;
 
 private:
-    // Draws the pieces of the line that reach into the visible rows, top to bottom.
-    static void drawVisible(Canvas& canvas, const std::vector<Vec2>& line, float top, float bottom,
-                            float width, Color color);
-
-    std::vector<Vec2> road_;
-    std::vector<Vec2> walked_;
+    std::vector<Vec2> stones_;
+    std::size_t walkedStones_ = 0;
     WorldPalette colours_;
 };
 
