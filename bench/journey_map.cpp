@@ -1,8 +1,9 @@
 // One frame of a long world's map while the player flicks through it, through the whole game
 // headless with the software renderer at 1080 x 1920: the map of "summer" (50 levels, a road of
 // twelve bends), the finger dragging up or down for a few frames and letting go, and the map
-// running on after the release. Set against the floor, measured in the same run between the
-// flicks: a frame that draws only the world's full-screen background and presents it.
+// running on after the release. The argument is the player's next level. Set against the floor,
+// measured in the same run between the flicks: a frame that draws only the world's full-screen
+// background and presents it.
 #include "FrameTiming.h"
 #include "HeadlessGame.h"
 #include "app/Game.h"
@@ -10,10 +11,12 @@
 #include "platform/Images.h"
 #include "screens/journey/WorldMapScreen.h"
 #include "screens/shell/BackgroundMap.h"
+#include "screens/shell/Toast.h"
 #include "screens/widgets/Scroller.h"
 #include "services/Services.h"
 #include "ui/SceneTree.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
@@ -25,6 +28,8 @@ using namespace numbleap::bench;
 
 // Long enough for the background's cross-fade to end.
 constexpr int WARM_UP_FRAMES = 60;
+// The most frames to wait for the toasts of what the player's progress unlocked to go.
+constexpr int MAX_TOAST_FRAMES = 5000;
 // A flick: the finger moves this far a frame for this many frames, then lets go.
 constexpr float DRAG_STEP = 70;
 constexpr int DRAG_FRAMES = 8;
@@ -33,16 +38,16 @@ constexpr int FRAMES_PER_FLICK = 40;
 constexpr int FLOOR_PER_FLICK = 10;
 constexpr int MEASURED_FRAMES = 400;
 
-// A player who has made a profile, seen the lesson and come to the first level of summer, on
-// that world's map.
-WorldMapScreen* openMap(Game& game) {
+// A player who has made a profile, seen the lesson and come to the given level, on the map of
+// summer (levels 300 to 349).
+WorldMapScreen* openMap(Game& game, std::int64_t levelUnlocked) {
     Services& services = game.services();
     Json& profile = services.profileStore.getCurrentProfile();
     profile["avatar"] = "cat";
     profile["created"] = "1/1/2026";
     profile["difficulty"] = "easy";
     profile["isTutorialComplete"] = true;
-    profile["levelUnlocked"] = 300;
+    profile["levelUnlocked"] = levelUnlocked;
     services.profileStore.save();
     services.history.assign("/journey/summer");
     game.loop().runFrame(FrameLoop::FIXED_STEP);
@@ -56,6 +61,12 @@ WorldMapScreen* openMap(Game& game) {
         }
     }
     return nullptr;
+}
+
+bool toastShown(Game& game) {
+    const auto& over = game.tree().topLayer().children();
+    return std::ranges::any_of(
+        over, [](const std::unique_ptr<Node>& node) { return dynamic_cast<Toast*>(node.get()); });
 }
 
 // Flicks down the map while there is room below, then back up, and so on.
@@ -93,7 +104,7 @@ private:
 void journeyMapFrame(benchmark::State& state) {
     ScratchFolder data;
     const std::unique_ptr<Game> game = openHeadlessGame(data);
-    WorldMapScreen* map = game ? openMap(*game) : nullptr;
+    WorldMapScreen* map = game ? openMap(*game, state.range(0)) : nullptr;
     const Texture* background =
         game ? game->window().canvas().images().load(backgroundPath("summer")) : nullptr;
     if (!map || !background) {
@@ -102,6 +113,9 @@ void journeyMapFrame(benchmark::State& state) {
     }
     const auto frame = [&game] { game->loop().runFrame(FrameLoop::FIXED_STEP); };
     for (int i = 0; i < WARM_UP_FRAMES; ++i) {
+        frame();
+    }
+    for (int i = 0; i < MAX_TOAST_FRAMES && toastShown(*game); ++i) {
         frame();
     }
     Flicker flicker(*game, *map);
@@ -140,4 +154,10 @@ void journeyMapFrame(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(journeyMapFrame)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
+// At the start of the world, where every button but the first is locked, and at its end, where
+// all but the last are completed.
+BENCHMARK(journeyMapFrame)
+    ->Arg(300)
+    ->Arg(349)
+    ->Iterations(MEASURED_FRAMES)
+    ->Unit(benchmark::kMillisecond);

@@ -5,8 +5,7 @@
 #include "screens/widgets/Scroller.h"
 #include "services/Services.h"
 #include "ui/ColorText.h"
-
-#include <string>
+#include "ui/Label.h"
 
 namespace numbleap {
 
@@ -16,16 +15,17 @@ namespace {
 constexpr float ROUND = 200;
 constexpr float RING = 8;
 constexpr float SHADOW_DROP = 10;
-const FontStyle NUMBER_FONT{"bold", 64};
+const FontStyle NUMBER_FONT{"bold", 62};
 const FontStyle NEXT_FONT{"bold", 80};
 
+// White numbers throughout: a text drawn in its own colour needs no tinted copy. Rings only where
+// they say something: on the next level, and under the pointer.
 ButtonStyles levelStyles(const WorldPalette& colours) {
-    const BoxStyle locked{colours.locked, ROUND, RING / 2, colours.roadRim, colours.lockedText};
     return {
-        .normal = {colours.completed, ROUND, RING, WHITE, WHITE},
+        .normal = {colours.completed, ROUND, 0, TRANSPARENT, WHITE},
         .hover = {colours.completed, ROUND, RING, colours.walked, WHITE},
         .pressed = {colours.completedPressed, ROUND, RING, colours.walked, WHITE},
-        .disabled = locked,
+        .disabled = {colours.locked, ROUND, 0, TRANSPARENT, WHITE},
     };
 }
 
@@ -45,21 +45,25 @@ ButtonStyles nextStyles() {
 
 LevelButton::LevelButton(ScreenContext& context, std::int64_t levelNum, const WorldPalette& colours,
                          Scroller& list)
-    : Button(std::to_string(levelNum + 1), NUMBER_FONT, levelStyles(colours)), context_(context),
-      levelNum_(levelNum), shadow_(colours.roadRim) {
+    : context_(context), levelNum_(levelNum), styles_(levelStyles(colours)),
+      shadow_(colours.roadRim),
+      number_(&emplace<Label>(std::to_string(levelNum + 1), NUMBER_FONT, WHITE)) {
     const std::int64_t unlocked = context.services.profileStore.getLevelUnlocked();
     isNext_ = levelNum == unlocked;
     setDisabled(levelNum > unlocked);
     if (isNext_) {
-        setStyles(nextStyles());
-        setFont(NEXT_FONT);
+        styles_ = nextStyles();
+        number_->setFont(NEXT_FONT);
     }
+    number_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
     const float side = isNext_ ? NEXT_SIZE : SIZE;
     setSize({side, side});
-    setMinimumSize({side, side});
-    setPadding({0, 0});
     list.scrollEvent.connect(*this, [this](bool scrolling) { toggleEnabled(scrolling); });
     pressed.connect(*this, [this] { _on_Button_pressed(); });
+}
+
+const std::string& LevelButton::text() const {
+    return number_->text();
 }
 
 void LevelButton::toggleEnabled(bool scrolling) {
@@ -75,10 +79,32 @@ void LevelButton::_on_Button_pressed() {
     }
 }
 
+void LevelButton::layoutChildren() {
+    number_->setPosition({0, 0});
+    number_->setSize(size());
+    // Renders the number now rather than when it first scrolls into view.
+    number_->minimumSize();
+}
+
 void LevelButton::draw(Canvas& canvas) {
+    // Most of a long world's buttons lie outside the screen: they and their numbers are skipped.
+    const Rect area{0, 0, size().x, size().y + SHADOW_DROP};
+    const bool shown = !canvas.clip().intersection(area.translated(globalPosition())).empty();
+    number_->setVisible(shown);
+    if (!shown) {
+        return;
+    }
+    const BoxStyle& style = styles_.forState(state());
     const float radius = size().x / 2;
-    canvas.fillCircle({radius, radius + SHADOW_DROP}, radius, shadow_);
-    Button::draw(canvas);
+    const Vec2 centre{radius, radius};
+    if (!disabled()) {
+        canvas.fillCircle(centre + Vec2{0, SHADOW_DROP}, radius, shadow_);
+    }
+    if (style.borderWidth > 0) {
+        canvas.fillCircle(centre, radius, style.border);
+    }
+    canvas.fillCircle(centre, radius - style.borderWidth, style.fill);
+    number_->setFontColor(style.fontColor);
 }
 
 } // namespace numbleap

@@ -11,14 +11,14 @@ namespace numbleap {
 MapRoad::MapRoad(const WorldMapPath& path, float roadLength, float walkedLength,
                  const WorldPalette& colours)
     : colours_(colours) {
-    // As many stones between two buttons as fit, evenly spaced, so that each button sits
-    // between two stones, never on one.
-    const float spacing =
-        WorldMapPath::BUTTON_SPACING / std::round(WorldMapPath::BUTTON_SPACING / STONE_SPACING);
-    for (float along = spacing / 2; along < roadLength; along += spacing) {
-        stones_.push_back(path.pointAt(along));
-        if (along < walkedLength) {
-            walkedStones_ = stones_.size();
+    // A few stones in the middle of each stretch between two buttons, where no button covers
+    // them.
+    for (float gap = 0; gap < roadLength; gap += WorldMapPath::BUTTON_SPACING) {
+        for (const float along : STONES_IN_GAP) {
+            stones_.push_back(path.pointAt(gap + along));
+            if (gap + along < walkedLength) {
+                walkedStones_ = stones_.size();
+            }
         }
     }
 }
@@ -33,9 +33,7 @@ void MapRoad::draw(Canvas& canvas) {
     const auto last = std::lower_bound(first, stones_.end(), bottom, byHeight);
     for (auto stone = first; stone != last; ++stone) {
         const bool walked = static_cast<std::size_t>(stone - stones_.begin()) < walkedStones_;
-        canvas.fillCircle(*stone, STONE_RADIUS, colours_.roadRim);
-        canvas.fillCircle(*stone, STONE_RADIUS - RIM_WIDTH,
-                          walked ? colours_.walked : colours_.road);
+        canvas.fillCircle(*stone, STONE_RADIUS, walked ? colours_.walked : colours_.road);
     }
 }
 

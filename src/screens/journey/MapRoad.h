@@ -11,13 +11,13 @@ class WorldMapPath;
 
 // The road of a world map, drawn under the level buttons as a trail of round stones: the stones
 // the player has already walked past in the world's walked colour, the others in its road
-// colour, each with a rim. Only the stones inside the screen are drawn, and they are small:
-// the software renderer blends every pixel of every stone, every frame the map scrolls.
+// colour. Only the stones inside the screen are drawn, one disc each: the map draws them again
+// on every frame it scrolls.
 class MapRoad : public Node {
 public:
-    static constexpr float STONE_SPACING = 42;
-    static constexpr float STONE_RADIUS = 17;
-    static constexpr float RIM_WIDTH = 5;
+    // Where the stones lie along each stretch of BUTTON_SPACING from a button to the next.
+    static constexpr float STONES_IN_GAP[] = {100, 125, 150};
+    static constexpr float STONE_RADIUS = 11;
 
     // The road runs from the path's start to roadLength; the first walkedLength of it is walked.
     MapRoad(const WorldMapPath& path, float roadLength, float walkedLength,

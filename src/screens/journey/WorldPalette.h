@@ -15,8 +15,8 @@ struct WorldPalette {
     Color walked;
     Color completed;
     Color completedPressed;
+    // Muted enough for a white number.
     Color locked;
-    Color lockedText;
 
     // The palette of a journey world by name; an unknown name gives the first world's.
     static const WorldPalette& of(std::string_view worldName);
