@@ -1,5 +1,6 @@
 #include "JourneyFixture.h"
 #include "screens/shell/HUD.h"
+#include "screens/widgets/ButtonWrapper.h"
 
 namespace numbleap::test {
 namespace {
@@ -116,6 +117,16 @@ TEST_F(WorldMapScreenTest, ASwipeThatEndsOnALevelOpensNothingAndATapAfterItDoes)
     tapOn(next);
     EXPECT_EQ(routePath(), "/level");
     EXPECT_EQ(services().history.currentRoute().get("level"), 320);
+}
+
+TEST_F(WorldMapScreenTest, AMapOfNoWorldIsEmptyAndSaysSo) {
+    startPlayerAt(0);
+    const console::Capture console;
+    openMap("atlantis");
+    EXPECT_TRUE(map().levelButtons().empty());
+    EXPECT_TRUE(console.contains("a world map without a world to show"));
+    tapOn(shell().hud().backButton());
+    EXPECT_EQ(routePath(), "/");
 }
 
 // Each world's map part of the way through it, for people to look at.
