@@ -2,7 +2,6 @@
 
 #include "platform/Canvas.h"
 #include "screens/journey/WorldPalette.h"
-#include "screens/widgets/Scroller.h"
 #include "services/Services.h"
 #include "ui/ColorText.h"
 #include "ui/Label.h"
@@ -45,7 +44,7 @@ ButtonStyles nextStyles() {
 
 LevelButton::LevelButton(ScreenContext& context, std::int64_t levelNum, const WorldPalette& colours,
                          Scroller& list)
-    : context_(context), levelNum_(levelNum), styles_(levelStyles(colours)),
+    : ListPressable(list), context_(context), levelNum_(levelNum), styles_(levelStyles(colours)),
       shadow_(colours.roadRim),
       number_(&emplace<Label>(std::to_string(levelNum + 1), NUMBER_FONT, WHITE)) {
     const std::int64_t unlocked = context.services.profileStore.getLevelUnlocked();
@@ -58,25 +57,14 @@ LevelButton::LevelButton(ScreenContext& context, std::int64_t levelNum, const Wo
     number_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
     const float side = isNext_ ? NEXT_SIZE : SIZE;
     setSize({side, side});
-    list.scrollEvent.connect(*this, [this](bool scrolling) { toggleEnabled(scrolling); });
-    pressed.connect(*this, [this] { _on_Button_pressed(); });
 }
 
 const std::string& LevelButton::text() const {
     return number_->text();
 }
 
-void LevelButton::toggleEnabled(bool scrolling) {
-    enabled_ = !scrolling;
-    if (scrolling) {
-        cancelPress();
-    }
-}
-
 void LevelButton::_on_Button_pressed() {
-    if (enabled_) {
-        context_.services.history.assign("/level", Json{{"level", levelNum_}, {"mode", "journey"}});
-    }
+    context_.services.history.assign("/level", Json{{"level", levelNum_}, {"mode", "journey"}});
 }
 
 void LevelButton::layoutChildren() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "screens/shell/ScreenContext.h"
+#include "screens/widgets/ListPressable.h"
 #include "ui/ButtonStyles.h"
-#include "ui/Pressable.h"
 
 #include <cstdint>
 #include <string>
@@ -20,7 +20,7 @@ struct WorldPalette;
 // It is drawn as at most three discs and a text, few and simple pieces: a long world's map redraws
 // every button in view on every frame it scrolls, and SDL's software renderer pays for each
 // piece it draws as well as for its pixels.
-class LevelButton : public Pressable {
+class LevelButton : public ListPressable {
 public:
     static constexpr float SIZE = 140;
     static constexpr float NEXT_SIZE = 190;
@@ -31,11 +31,9 @@ public:
     std::int64_t levelNum() const { return levelNum_; }
     const std::string& text() const;
     const ButtonStyles& styles() const { return styles_; }
-    bool enabled() const { return enabled_; }
     bool isNext() const { return isNext_; }
 
-    void toggleEnabled(bool scrolling);
-    void _on_Button_pressed();
+    void _on_Button_pressed() override;
 
 protected:
     void draw(Canvas& canvas) override;
@@ -44,7 +42,6 @@ protected:
 private:
     ScreenContext& context_;
     std::int64_t levelNum_;
-    bool enabled_ = true;
     bool isNext_;
     ButtonStyles styles_;
     Color shadow_;

@@ -3,7 +3,6 @@
 #include "platform/Canvas.h"
 #include "screens/journey/WorldPalette.h"
 #include "screens/widgets/IconDisc.h"
-#include "screens/widgets/Scroller.h"
 #include "screens/widgets/TextCase.h"
 #include "services/Services.h"
 #include "ui/ColorText.h"
@@ -31,7 +30,7 @@ constexpr Color GOLD{0xff, 0xc1, 0x2e, 255};
 } // namespace
 
 WorldThumbnail::WorldThumbnail(ScreenContext& context, const WorldBase& world, Scroller& list)
-    : context_(context), worldName_(world.name),
+    : ListPressable(list), context_(context), worldName_(world.name),
       overlay_(colorFromText(world.thumbnailOverlayColor)),
       progressColor_(WorldPalette::of(world.name).completed), picture_(&emplace<TextureView>()),
       name_(&emplace<Label>(capitalised(world.name), FontStyle{"bold", 52}, INK)),
@@ -45,8 +44,6 @@ WorldThumbnail::WorldThumbnail(ScreenContext& context, const WorldBase& world, S
     progress_ = world.numLevels > 0
                     ? static_cast<float>(completed) / static_cast<float>(world.numLevels)
                     : 0;
-    list.scrollEvent.connect(*this, [this](bool scrolling) { toggleEnabled(scrolling); });
-    pressed.connect(*this, [this] { _on_Button_pressed(); });
 
     picture_->setImage(world.thumbnailPath);
     picture_->setFit(TextureView::Fit::Cover);
@@ -70,17 +67,8 @@ bool WorldThumbnail::isComplete() const {
     return done_->visible();
 }
 
-void WorldThumbnail::toggleEnabled(bool scrolling) {
-    enabled_ = !scrolling;
-    if (scrolling) {
-        cancelPress();
-    }
-}
-
 void WorldThumbnail::_on_Button_pressed() {
-    if (enabled_) {
-        context_.services.history.assign("/journey/" + worldName_);
-    }
+    context_.services.history.assign("/journey/" + worldName_);
 }
 
 void WorldThumbnail::layoutChildren() {

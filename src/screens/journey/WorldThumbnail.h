@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/shell/ScreenContext.h"
-#include "ui/Pressable.h"
+#include "screens/widgets/ListPressable.h"
 
 #include <cstdint>
 #include <string>
@@ -18,21 +18,19 @@ class WorldBase;
 // One world in the list of worlds: its picture on a card in the world's overlay colour, its
 // name, how many of its levels are completed, and a lock while the journey has not reached it.
 // A press opens the world's map, unless the list is scrolling.
-class WorldThumbnail : public Pressable {
+class WorldThumbnail : public ListPressable {
 public:
     static constexpr Vec2 SIZE{470, 590};
 
     WorldThumbnail(ScreenContext& context, const WorldBase& world, Scroller& list);
 
     const std::string& worldName() const { return worldName_; }
-    bool enabled() const { return enabled_; }
     bool isLocked() const;
     bool isComplete() const;
     const Label& nameLabel() const { return *name_; }
     const Label& countLabel() const { return *count_; }
 
-    void toggleEnabled(bool scrolling);
-    void _on_Button_pressed();
+    void _on_Button_pressed() override;
 
 protected:
     void draw(Canvas& canvas) override;
@@ -44,7 +42,6 @@ private:
     Color overlay_;
     Color progressColor_;
     float progress_;
-    bool enabled_ = true;
     TextureView* picture_;
     Label* name_;
     Label* count_;

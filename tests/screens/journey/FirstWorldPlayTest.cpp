@@ -1,9 +1,5 @@
-#include "screens/journey/LevelButton.h"
-#include "screens/journey/WorldMapScreen.h"
-#include "screens/journey/WorldThumbnail.h"
-#include "screens/journey/WorldsScreen.h"
+#include "JourneyFixture.h"
 #include "screens/level/CompletionOverlay.h"
-#include "screens/level/LevelPlayFixture.h"
 #include "screens/level/LevelPopup.h"
 #include "screens/level/TutorialPanel.h"
 #include "screens/shell/HUD.h"
@@ -15,26 +11,8 @@ namespace {
 // A new player's first world, played as a new player plays it: a profile made on the profile
 // screens, the journey entered from the title, and every answer of its ten levels dragged across
 // the wheel.
-class FirstWorldPlayTest : public LevelPlayFixture {
+class FirstWorldPlayTest : public JourneyFixture {
 protected:
-    template <typename T> T& only() {
-        const std::vector<T*> found = findAll<T>(tree().root());
-        EXPECT_EQ(found.size(), 1u);
-        return *found.at(0);
-    }
-    WorldThumbnail& thumbnail(std::string_view name) {
-        return *findAll<WorldThumbnail>(tree().root(), [name](WorldThumbnail& shown) {
-                    return shown.worldName() == name;
-                }).at(0);
-    }
-    LevelButton& nextOnMap() {
-        const std::vector<LevelButton*> found = findAll<LevelButton>(
-            tree().root(), [](LevelButton& button) { return button.isNext(); });
-        EXPECT_EQ(found.size(), 1u);
-        return *found.at(0);
-    }
-    const std::string& routePath() { return services().history.currentRoute().path; }
-
     // Drags a right answer to every equation of the level on screen, up to its completion.
     void solveLevel() {
         const std::int64_t level = wholeOf(services().history.currentRoute().get("level"));
@@ -100,7 +78,7 @@ TEST_F(FirstWorldPlayTest, ANewPlayerPlaysTheFirstWorldToItsEndAndTheSecondOpens
 
     tapOn(shell().hud().backButton());
     ASSERT_EQ(routePath(), "/journey/grassland");
-    for (const LevelButton* button : only<WorldMapScreen>().levelButtons()) {
+    for (const LevelButton* button : map().levelButtons()) {
         EXPECT_FALSE(button->disabled()) << button->text();
         EXPECT_FALSE(button->isNext()) << button->text();
     }

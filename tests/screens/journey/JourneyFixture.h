@@ -1,24 +1,22 @@
 #pragma once
 
-#include "screens/GameFixture.h"
-#include "screens/ScreenProbe.h"
 #include "screens/journey/LevelButton.h"
 #include "screens/journey/WorldMapScreen.h"
 #include "screens/journey/WorldThumbnail.h"
 #include "screens/journey/WorldsScreen.h"
+#include "screens/level/LevelPlayFixture.h"
 #include "screens/widgets/Scroller.h"
 
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 namespace numbleap::test {
 
 // The whole game, headless, for the journey's screens: a player at some point of the journey,
 // moved about with the pointer only, through script lines.
-class JourneyFixture : public GameFixture {
+class JourneyFixture : public LevelPlayFixture {
 protected:
     // A later start of a player who has seen the lesson and reached the given level.
     void startPlayerAt(std::int64_t levelUnlocked) {
@@ -53,17 +51,13 @@ protected:
                 }).at(0);
     }
     const std::string& routePath() { return services().history.currentRoute().path; }
+    LevelButton& nextOnMap() {
+        const std::vector<LevelButton*> found = findAll<LevelButton>(
+            tree().root(), [](LevelButton& button) { return button.isNext(); });
+        EXPECT_EQ(found.size(), 1u);
+        return *found.at(0);
+    }
 
-    static std::string point(Vec2 at) {
-        std::ostringstream text;
-        text << at.x << " " << at.y;
-        return text.str();
-    }
-    void tapOn(const Node& node) {
-        tree().layout();
-        play("press " + point(node.globalRect().centre()) + "\nrelease");
-        frames(2);
-    }
     // A finger put down at from, moved to to in steps of about step units a frame, and lifted.
     void swipe(Vec2 from, Vec2 to, float step) {
         std::string lines = "press " + point(from);
@@ -74,11 +68,6 @@ protected:
                 "\nmove " + point(from + way * (static_cast<float>(k) / static_cast<float>(moves)));
         }
         play(lines + "\nwait 1\nrelease");
-    }
-    // A screenshot once the background's cross-fade is over.
-    void settledShot(const std::string& name) {
-        seconds(0.4);
-        shot(name);
     }
 };
 
