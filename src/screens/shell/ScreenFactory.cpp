@@ -19,11 +19,6 @@ namespace numbleap::screen_factory {
 
 namespace {
 
-// A route whose screen is not in the game yet shows a page with nothing on it.
-std::unique_ptr<Node> emptyPage(ScreenContext& context) {
-    return std::make_unique<Screen>(context);
-}
-
 template <typename ScreenType> std::unique_ptr<Node> make(ScreenContext& context) {
     return std::make_unique<ScreenType>(context);
 }
