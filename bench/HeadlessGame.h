@@ -3,7 +3,10 @@
 #include "app/AppOptions.h"
 #include "app/Game.h"
 #include "platform/Assets.h"
+#include "services/Services.h"
+#include "ui/Node.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -51,6 +54,34 @@ inline std::unique_ptr<Game> openHeadlessGame(const ScratchFolder& data) {
     options.windowWidth = 1080;
     options.windowHeight = 1920;
     return Game::open(options);
+}
+
+// A player who has made a profile and seen the lesson; journey levels up to levelUnlocked are
+// open.
+inline void readyPlayer(Game& game, std::int64_t levelUnlocked = 0) {
+    Services& services = game.services();
+    Json& profile = services.profileStore.getCurrentProfile();
+    profile["avatar"] = "cat";
+    profile["created"] = "1/1/2026";
+    profile["difficulty"] = "easy";
+    profile["isTutorialComplete"] = true;
+    profile["levelUnlocked"] = levelUnlocked;
+    services.profileStore.save();
+}
+
+// The screen of type T that the shell shows after one more frame, or null.
+template <typename T> T* shownScreen(Game& game) {
+    game.loop().runFrame(FrameLoop::FIXED_STEP);
+    for (Node* node = &game.shell().wrapper().pageArea(); node;) {
+        if (node->children().empty()) {
+            return nullptr;
+        }
+        node = node->children().back().get();
+        if (auto* screen = dynamic_cast<T*>(node)) {
+            return screen;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace numbleap::bench

@@ -41,26 +41,9 @@ constexpr int MEASURED_FRAMES = 400;
 // A player who has made a profile, seen the lesson and come to the given level, on the map of
 // summer (levels 300 to 349).
 WorldMapScreen* openMap(Game& game, std::int64_t levelUnlocked) {
-    Services& services = game.services();
-    Json& profile = services.profileStore.getCurrentProfile();
-    profile["avatar"] = "cat";
-    profile["created"] = "1/1/2026";
-    profile["difficulty"] = "easy";
-    profile["isTutorialComplete"] = true;
-    profile["levelUnlocked"] = levelUnlocked;
-    services.profileStore.save();
-    services.history.assign("/journey/summer");
-    game.loop().runFrame(FrameLoop::FIXED_STEP);
-    for (Node* node = &game.shell().wrapper().pageArea(); node;) {
-        if (node->children().empty()) {
-            return nullptr;
-        }
-        node = node->children().back().get();
-        if (auto* screen = dynamic_cast<WorldMapScreen*>(node)) {
-            return screen;
-        }
-    }
-    return nullptr;
+    readyPlayer(game, levelUnlocked);
+    game.services().history.assign("/journey/summer");
+    return shownScreen<WorldMapScreen>(game);
 }
 
 bool toastShown(Game& game) {

@@ -50,13 +50,8 @@ constexpr int MEASURED_FRAMES = 400;
 // A player who has made a profile and seen the lesson, on the first journey level, whose wheel
 // and current equation are the benchmark's.
 LevelScreen* playLevel(Game& game) {
+    readyPlayer(game);
     Services& services = game.services();
-    Json& profile = services.profileStore.getCurrentProfile();
-    profile["avatar"] = "cat";
-    profile["created"] = "1/1/2026";
-    profile["difficulty"] = "easy";
-    profile["isTutorialComplete"] = true;
-    services.profileStore.save();
     services.history.assign("/level", Json{{"level", 0}, {"mode", "journey"}});
     LevelStore& level = services.levelStore;
     level.setNumbers(Json::array({3, 4, 5, 6, 7, 8, 9}));
@@ -65,17 +60,7 @@ LevelScreen* playLevel(Game& game) {
     level.setSolvedEquations(Json::object());
     level.saveLevel(false);
     services.history.reload();
-    game.loop().runFrame(FrameLoop::FIXED_STEP);
-    for (Node* node = &game.shell().wrapper().pageArea(); node;) {
-        if (node->children().empty()) {
-            return nullptr;
-        }
-        node = node->children().back().get();
-        if (auto* screen = dynamic_cast<LevelScreen*>(node)) {
-            return screen;
-        }
-    }
-    return nullptr;
+    return shownScreen<LevelScreen>(game);
 }
 
 // The finger down on the fourth of four numbers chosen in a row.
