@@ -14,7 +14,9 @@ set(LIBRARY_HEADERS
     "^SDL_mixer\\.h$" PkgConfig::SDL2_MIXER
     "^SDL[_.]" PkgConfig::SDL2
     "^nlohmann/" nlohmann_json::nlohmann_json
-    "^CLI/" CLI11::CLI11)
+    "^CLI/" CLI11::CLI11
+    "^imgui" imgui_sdl
+    "^pcre2\\.h$" PkgConfig::PCRE2)
 
 include("${MANIFEST}")
 
@@ -24,7 +26,7 @@ macro(fault text)
     math(EXPR faults "${faults} + 1")
 endmacro()
 
-foreach(layer ${LAYERS})
+foreach(layer ${LAYERS} ${ABSENT_LAYERS})
     foreach(file ${FILES_${layer}})
         string(MAKE_C_IDENTIFIER "${file}" id)
         set(OWNER_${id} ${layer})
@@ -77,6 +79,11 @@ macro(collect_includes target is_test)
             layer_of("${file}" "${header}" ${is_test} used)
             if(NOT used AND NOT ${is_test})
                 library_of("${header}" used)
+            endif()
+            # A layer that this build leaves out is included only where the build leaves out the
+            # include as well (#if NUMBLEAP_DEV).
+            if(used IN_LIST ABSENT_LAYERS)
+                continue()
             endif()
             if(used AND NOT used STREQUAL "${target}" AND NOT used IN_LIST USED)
                 list(APPEND USED ${used})

@@ -12,6 +12,15 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(Threads REQUIRED)
+# The developer panel: Dear ImGui, whose SDL2 and SDL_Renderer backends ship as sources among the
+# package's examples, and PCRE2 for the editor's filters, whose searches have a bounded cost.
+if(NUMBLEAP_DEV)
+    pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+    pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
+    find_path(NUMBLEAP_IMGUI_BACKENDS imgui_impl_sdlrenderer.cpp
+              PATHS /usr/share/doc/libimgui-dev/examples/backends
+              DOC "The folder of Dear ImGui's backend sources" REQUIRED)
+endif()
 if(NUMBLEAP_BUILD_TESTS)
     find_package(GTest REQUIRED)
     find_package(benchmark REQUIRED)

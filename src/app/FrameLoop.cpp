@@ -85,6 +85,7 @@ void FrameLoop::runFrame(double dt) {
     Canvas& canvas = window_.canvas();
     canvas.beginFrame(CLEAR_COLOR);
     tree_.draw(canvas);
+    overlayDrawn.emit();
     for (const std::string& shot : scripted.shots) {
         std::error_code ignored;
         std::filesystem::create_directories(settings_.screenshotDir, ignored);

@@ -46,6 +46,9 @@ public:
 
     // Per-frame work between the tree's process and its animations: the services' checks.
     Signal<double> frameChecks;
+    // After the tree has drawn, before the frame's shots and its present: what draws straight to
+    // the renderer over the game (the developer panel).
+    Signal<> overlayDrawn;
     // The platform's back request; with nobody connected it quits.
     Signal<> backRequested;
 

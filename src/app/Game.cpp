@@ -4,6 +4,7 @@
 #include "app/StartServices.h"
 #include "base/Console.h"
 #include "platform/Assets.h"
+#include "platform/Clipboard.h"
 #include "platform/FrameScheduler.h"
 #include "platform/InputScript.h"
 
@@ -65,6 +66,12 @@ Game::Game(const AppOptions& options, std::unique_ptr<Window> window)
         audio_->update();
         shell_->applyPendingRebuild();
     });
+#if NUMBLEAP_DEV
+    devTools_ = &tree_->topLayer().emplace<DevTools>(
+        *services_, [](std::string_view text) { return clipboard::setText(text); });
+    devPanelView_ = std::make_unique<DevPanelView>(*window_, *devTools_);
+    loop_->overlayDrawn.connect(*devPanelView_, [this] { devPanelView_->render(); });
+#endif
     if (options.open) {
         opener_ = std::make_unique<RouteOpener>(*services_, *options.open);
     }

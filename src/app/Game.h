@@ -11,6 +11,11 @@
 
 #include <memory>
 
+#if NUMBLEAP_DEV
+#include "dev/DevPanelView.h"
+#include "dev/DevTools.h"
+#endif
+
 namespace numbleap {
 
 // The game itself: the window and the audio device, the started services, the shell as the main
@@ -31,6 +36,11 @@ public:
     SceneTree& tree() { return *tree_; }
     ShellHost& shell() { return *shell_; }
     FrameLoop& loop() { return *loop_; }
+#if NUMBLEAP_DEV
+    DevTools& devTools() {
+        return *devTools_;
+    }
+#endif
 
 private:
     Game(const AppOptions& options, std::unique_ptr<Window> window);
@@ -42,6 +52,11 @@ private:
     std::unique_ptr<ShellHost> shell_;
     std::unique_ptr<FrameLoop> loop_;
     std::unique_ptr<RouteOpener> opener_;
+#if NUMBLEAP_DEV
+    // The developer panel over everything else, and what draws it.
+    DevTools* devTools_ = nullptr;
+    std::unique_ptr<DevPanelView> devPanelView_;
+#endif
 };
 
 } // namespace numbleap

@@ -122,6 +122,9 @@ std::vector<InputEvent> Window::pollEvents() {
     std::vector<InputEvent> events;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (eventFilter_ && eventFilter_(event)) {
+            continue;
+        }
         translate(event, events);
     }
     return events;

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct SDL_Window;
@@ -43,6 +45,12 @@ public:
 
     // Takes the events that arrived since the last call, in logical units, in their order.
     std::vector<InputEvent> pollEvents();
+    // Sees every SDL event before the game does; an event for which it answers true is kept from
+    // the game (the developer panel takes the pointer while it is over the panel).
+    using EventFilter = std::function<bool(const SDL_Event&)>;
+    void setEventFilter(EventFilter filter) { eventFilter_ = std::move(filter); }
+
+    SDL_Window* sdlWindow() const { return window_; }
     // True once the system asked the game to end (a signal, the session ending); the close
     // button is a back request instead.
     bool quitRequested() const { return quitRequested_; }
@@ -68,6 +76,7 @@ private:
     std::unique_ptr<Canvas> canvas_;
     bool vsync_ = false;
     bool quitRequested_ = false;
+    EventFilter eventFilter_;
     // The finger that acts as the pointer; the others are ignored until it lifts.
     std::optional<std::int64_t> activeFinger_;
 };

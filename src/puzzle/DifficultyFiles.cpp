@@ -28,6 +28,15 @@ DifficultyFiles::DifficultyFiles(std::filesystem::path folder)
     }
 }
 
+void DifficultyFiles::reload() {
+    faults_.clear();
+    map_ = readDictionary(folder_ / MAP_FILE, faults_);
+    presets_ = readDictionary(folder_ / PRESETS_FILE, faults_);
+    for (const std::string& fault : faults_) {
+        console::printLine(fault);
+    }
+}
+
 Json DifficultyFiles::readDictionary(const std::filesystem::path& path,
                                      std::vector<std::string>& faults) {
     const std::optional<std::string> text = FileStore::readWhole(path);

@@ -28,6 +28,9 @@ public:
     const std::vector<std::string>& faults() const { return faults_; }
 
     const std::filesystem::path& folder() const { return folder_; }
+    // Reads both files again, after the difficulty editor of debug builds has written them, so
+    // that the next level built follows the edit.
+    void reload();
 
 private:
     std::filesystem::path folder_;

@@ -69,6 +69,16 @@ expect_planted("${puzzleSource}" "#include \"${platformHeader}\""
                "${puzzleSource} includes ${platformHeader}, but puzzle does not link platform")
 expect_planted("${puzzleSource}" "#include <SDL.h>"
                "${puzzleSource} includes SDL.h, but puzzle does not link PkgConfig::SDL2")
+expect_planted("${coreSource}" "#include <imgui.h>"
+               "${coreSource} includes imgui.h, but core does not link imgui_sdl")
+# The developer panel is a layer above the screens where the build has it, and is left out of
+# the check where it does not.
+if("dev" IN_LIST LAYERS)
+    expect_planted("${coreSource}" "#include \"dev/DevTools.h\""
+                   "${coreSource} includes dev/DevTools.h, of the higher layer dev")
+else()
+    expect_planted("${coreSource}" "#include \"dev/DevTools.h\"")
+endif()
 expect_planted("${puzzleTest}" "#include \"${screensHeader}\""
                "${puzzleTest} includes ${screensHeader}, but puzzle_tests does not link screens")
 

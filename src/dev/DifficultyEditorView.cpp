@@ -1,0 +1,239 @@
+#include "dev/DifficultyEditorView.h"
+
+#include "dev/EditPreset.h"
+#include "dev/ImGuiFields.h"
+#include "dev/ManageDifficulty.h"
+#include "dev/ManageLevels.h"
+#include "dev/ManagePresets.h"
+
+#include <functional>
+#include <imgui.h>
+#include <optional>
+#include <string>
+
+namespace numbleap {
+
+namespace {
+
+constexpr const char* SECTION_LABELS[] = {"Operators", "Equation count", "Numbers", "Operand count",
+                                          "Wheel count"};
+
+// A list of chooser items; scrolls to the chosen one once when asked. Gives the item picked.
+std::optional<std::size_t> chooserList(ManageLevels::Chooser& chooser) {
+    std::optional<std::size_t> picked;
+    if (ImGui::BeginListBox("##items", ImVec2(-1, ImGui::GetTextLineHeightWithSpacing() * 12))) {
+        for (std::size_t i = 0; i < chooser.items.size(); ++i) {
+            ImGui::PushID(static_cast<int>(i));
+            const bool chosen = chooser.selected == i;
+            if (ImGui::Selectable(chooser.items[i].text.c_str(), chosen)) {
+                picked = i;
+            }
+            if (chosen && chooser.scrollToSelected) {
+                ImGui::SetScrollHereY();
+                chooser.scrollToSelected = false;
+            }
+            ImGui::PopID();
+        }
+        ImGui::EndListBox();
+    }
+    return picked;
+}
+
+} // namespace
+
+void DifficultyEditorView::draw(ManageDifficulty& editor) {
+    switch (editor.page()) {
+    case ManageDifficulty::Page::Root:
+        drawRoot(editor);
+        break;
+    case ManageDifficulty::Page::ManagePresets:
+        drawPresets(*editor.managePresets());
+        break;
+    case ManageDifficulty::Page::EditPreset:
+        drawEditor(*editor.editPreset());
+        break;
+    case ManageDifficulty::Page::ManageLevels:
+        drawLevels(*editor.manageLevels());
+        break;
+    case ManageDifficulty::Page::None:
+        break;
+    }
+}
+
+void DifficultyEditorView::drawRoot(ManageDifficulty& editor) {
+    const ImVec2 full(-1, 0);
+    if (ImGui::Button("Manage Presets", full)) {
+        editor._on_ManagePresets_pressed();
+        return;
+    }
+    ImGui::BeginDisabled(!editor.canManageLevels());
+    if (ImGui::Button("Manage Levels", full)) {
+        editor._on_ManageLevels_pressed();
+    }
+    ImGui::EndDisabled();
+}
+
+void DifficultyEditorView::drawPresets(ManagePresets& page) {
+    std::function<void()> pressed;
+    if (std::optional<std::string> text = imguiFields::textField("Filter", page.filterText())) {
+        pressed = [&page, text = *text] { page._on_Filter_text_changed(text); };
+    }
+    if (ImGui::Button("New Preset", ImVec2(-1, 0))) {
+        pressed = [&page] { page._on_NewPreset_pressed(); };
+    }
+    ImGui::Separator();
+    int id = 0;
+    for (const ManagePresets::Row& row : page.rows()) {
+        if (!row.visible) {
+            continue;
+        }
+        ImGui::PushID(id++);
+        if (ImGui::Button(row.name.c_str())) {
+            pressed = [&page, row] { page._on_Edit_pressed(row); };
+        }
+        ImGui::SameLine();
+        if (ImGui::SmallButton("Clone")) {
+            pressed = [&page, row] { page._on_Clone_pressed(row); };
+        }
+        ImGui::SameLine();
+        if (ImGui::SmallButton("Delete")) {
+            pressed = [&page, row] { page._on_Delete_pressed(row); };
+        }
+        ImGui::PopID();
+    }
+    // A button may rebuild the rows or leave the page: it acts once they are drawn.
+    if (pressed) {
+        pressed();
+    }
+}
+
+void DifficultyEditorView::drawEditor(EditPreset& page) {
+    ImGui::SetNextItemOpen(page.openSection == EditPreset::NAME);
+    if (ImGui::CollapsingHeader("Name") != (page.openSection == EditPreset::NAME)) {
+        page.toggleSection(EditPreset::NAME);
+    }
+    if (page.openSection == EditPreset::NAME) {
+        if (std::optional<std::string> name =
+                imguiFields::textField("##name", valueText(page.preset[EditPreset::NAME]))) {
+            page.setName(*name);
+        }
+    }
+    for (std::size_t t = 0; t < EditPreset::TABLES.size(); ++t) {
+        const char* table = EditPreset::TABLES[t];
+        const std::string label = std::string(SECTION_LABELS[t]) + " (" +
+                                  std::to_string(100 - page.leftover(table)) + "%)###" + table;
+        const bool open = page.openSection == table;
+        ImGui::SetNextItemOpen(open);
+        if (ImGui::CollapsingHeader(label.c_str()) != open) {
+            page.toggleSection(table);
+        }
+        if (!open) {
+            continue;
+        }
+        const std::vector<PresetSlider>& rows = page.rows(table);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            int value = static_cast<int>(rows[r].value);
+            const std::string key = rows[r].key;
+            if (ImGui::SliderInt(key.c_str(), &value, 0, static_cast<int>(rows[r].maxValue), "%d%%",
+                                 ImGuiSliderFlags_AlwaysClamp)) {
+                page.moveRow(table, r, value);
+            }
+        }
+    }
+    ImGui::Separator();
+    ImGui::BeginDisabled(!page.canSave());
+    const bool save = ImGui::Button("Save");
+    ImGui::EndDisabled();
+    ImGui::SameLine();
+    const bool cancel = ImGui::Button("Cancel");
+    // Either leaves the page.
+    if (save) {
+        page._on_Save_pressed();
+    } else if (cancel) {
+        page._on_Cancel_pressed();
+    }
+}
+
+void DifficultyEditorView::drawLevels(ManageLevels& page) {
+    std::function<void()> pressed;
+    if (page.levelChooser.open) {
+        ImGui::TextUnformatted("Choose Level");
+        if (std::optional<std::string> text =
+                imguiFields::textField("FilterLevels", page.levelChooser.filterText)) {
+            pressed = [&page, text = *text] { page._on_FilterLevels_text_changed(text); };
+        }
+        if (std::optional<std::size_t> picked = chooserList(page.levelChooser)) {
+            pressed = [&page, index = *picked] { page._on_LevelItem_selected(index); };
+        }
+        if (ImGui::Button("Save")) {
+            pressed = [&page] { page._on_LevelSave_pressed(); };
+        }
+        ImGui::SameLine();
+        if (ImGui::Button("Cancel")) {
+            pressed = [&page] { page._on_LevelCancel_pressed(); };
+        }
+    } else if (page.presetChooser.open) {
+        ImGui::TextUnformatted(page.presetChooser.heading.c_str());
+        if (std::optional<std::string> text =
+                imguiFields::textField("FilterPresets", page.presetChooser.filterText)) {
+            pressed = [&page, text = *text] { page._on_FilterPresets_text_changed(text); };
+        }
+        if (std::optional<std::size_t> picked = chooserList(page.presetChooser)) {
+            pressed = [&page, index = *picked] { page._on_PresetItem_selected(index); };
+        }
+        if (ImGui::Button("Save")) {
+            pressed = [&page] { page._on_PresetSave_pressed(); };
+        }
+        ImGui::SameLine();
+        if (ImGui::Button("Cancel")) {
+            pressed = [&page] { page._on_PresetCancel_pressed(); };
+        }
+    } else {
+        int chosen = 0;
+        for (std::size_t i = 0; i < ManageLevels::idToNameMap.size(); ++i) {
+            if (page.chosenDifficulty == ManageLevels::idToNameMap[i]) {
+                chosen = static_cast<int>(i);
+            }
+        }
+        if (ImGui::Combo("Difficulty", &chosen, ManageLevels::DIFFICULTY_LABELS.data(),
+                         static_cast<int>(ManageLevels::DIFFICULTY_LABELS.size()))) {
+            pressed = [&page, chosen] {
+                page._on_Difficulty_item_selected(static_cast<std::size_t>(chosen));
+            };
+        }
+        if (ImGui::Button("Add Level", ImVec2(-1, 0))) {
+            pressed = [&page] { page._on_AddLevel_pressed(); };
+        }
+        ImGui::Separator();
+        if (page.rows().empty()) {
+            const char* empty = "- no levels set for this difficulty -";
+            ImGui::SetCursorPosX((ImGui::GetWindowWidth() - ImGui::CalcTextSize(empty).x) / 2);
+            ImGui::TextUnformatted(empty);
+        }
+        int id = 0;
+        for (const ManageLevels::Row& row : page.rows()) {
+            ImGui::PushID(id++);
+            if (ImGui::Button(("Lv " + row.levelStr).c_str())) {
+                pressed = [&page, row] { page._on_Level_pressed(row); };
+            }
+            ImGui::SameLine();
+            if (ImGui::Button(row.presetName ? row.presetName->c_str() : "(no such preset)")) {
+                pressed = [&page, row] { page._on_Preset_pressed(row); };
+            }
+            ImGui::SameLine();
+            if (ImGui::SmallButton("View")) {
+                pressed = [&page, row] { page._on_View_pressed(row); };
+            }
+            ImGui::SameLine();
+            if (ImGui::SmallButton("Delete")) {
+                pressed = [&page, row] { page._on_Delete_pressed(row); };
+            }
+            ImGui::PopID();
+        }
+    }
+    if (pressed) {
+        pressed();
+    }
+}
+
+} // namespace numbleap
