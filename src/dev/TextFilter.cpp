@@ -15,7 +15,6 @@ TextFilter::TextFilter(std::string_view pattern) {
     }
     context_ = pcre2_match_context_create(nullptr);
     pcre2_set_match_limit(context_, MATCH_LIMIT);
-    pcre2_set_depth_limit(context_, DEPTH_LIMIT);
     matchData_ = pcre2_match_data_create_from_pattern(code_, nullptr);
 }
 

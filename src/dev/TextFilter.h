@@ -14,9 +14,8 @@ namespace numbleap {
 // freeze the panel.
 class TextFilter {
 public:
-    // The most backtracking steps, and the deepest nesting, that one search may take.
-    static constexpr std::uint32_t MATCH_LIMIT = 10000;
-    static constexpr std::uint32_t DEPTH_LIMIT = 1000;
+    // The most backtracking steps that one search may take, a few milliseconds' worth.
+    static constexpr std::uint32_t MATCH_LIMIT = 50000;
 
     enum class Result { Match, NoMatch, TooCostly };
 
