@@ -161,7 +161,8 @@ void DevPanelView::drawMainPage() {
 
 void DevPanelView::drawInspector() {
     LevelStoreInspector& inspector = devTools_.inspector();
-    const float boxHeight = ImGui::GetContentRegionAvail().y * 0.5F - ImGui::GetFrameHeight() * 2;
+    const float boxHeight =
+        ImGui::GetContentRegionAvail().y * 0.5F - ImGui::GetFrameHeightWithSpacing() * 2.5F;
     ImGui::TextUnformatted("Saved state");
     imguiFields::textBox("##fileState", inspector.prevFileStateText, -1, boxHeight);
     if (ImGui::Button("Copy File State")) {

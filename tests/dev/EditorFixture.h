@@ -60,8 +60,8 @@ protected:
         CLI::App parser;
         AppOptions options;
         LintDataCommand command(parser, options);
-        parser.parse(std::vector<std::string>{(dir.path() / "assets").string(), "--assets",
-                                              "lint-data"});
+        parser.parse(
+            std::vector<std::string>{(dir.path() / "assets").string(), "--assets", "lint-data"});
         std::ostringstream out;
         std::ostringstream faults;
         const int exit = command.run(out, faults);

@@ -76,10 +76,9 @@ TEST_F(PresetListTest, RowsOfOneNameBothStandForTheLaterPreset) {
 TEST_F(PresetListTest, APresetTheLevelMapUsesIsNotDeleted) {
     ManagePresets& page = openList(router, *editor);
     const std::string id = idOf("Below Zero");
-    const auto row = std::find_if(page.rows().begin(), page.rows().end(),
-                                  [](const ManagePresets::Row& each) {
-                                      return each.name == "Below Zero";
-                                  });
+    const auto row =
+        std::find_if(page.rows().begin(), page.rows().end(),
+                     [](const ManagePresets::Row& each) { return each.name == "Below Zero"; });
     ASSERT_NE(row, page.rows().end());
     const int users = ManagePresets::levelEntriesUsing(editor->difficultyMap, id);
     EXPECT_EQ(users, 4);
@@ -97,8 +96,9 @@ TEST_F(PresetListTest, DeletingAnUnusedPresetWritesTheFileWithoutIt) {
     ASSERT_EQ(editor->page(), ManageDifficulty::Page::ManagePresets);
     ManagePresets& page = *editor->managePresets();
     const std::string id = idOf("Spare");
-    const auto row = std::find_if(page.rows().begin(), page.rows().end(),
-                                  [](const ManagePresets::Row& each) { return each.name == "Spare"; });
+    const auto row =
+        std::find_if(page.rows().begin(), page.rows().end(),
+                     [](const ManagePresets::Row& each) { return each.name == "Spare"; });
     ASSERT_NE(row, page.rows().end());
     const std::size_t before = page.rows().size();
     page._on_Delete_pressed(*row);
