@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The developer panel in a real X window on a virtual display: the backquote key, pressed on the
+# X server's keyboard, slides the panel in over a journey level, and a click with the X server's
+# pointer on its "Solve Equation" button solves the level's first equation, one on "Skip Level"
+# the rest. Exits 77 (skipped) when Xvfb or xdotool is missing.
+set -euo pipefail
+game="$1"
+source "$(dirname "$0")/../support/real_window.sh"
+require_tools Xvfb xdotool
+show_details() {
+    echo "--- grassland.json:"
+    cat "$work/data/grassland.json" 2>/dev/null || true
+}
+start_virtual_display
+export SDL_AUDIODRIVER=dummy
+
+mkdir -p "$work/data"
+echo '[{"avatar":"leopard","created":"1/2/2025","difficulty":"beginner","isTutorialComplete":true}]' \
+    >"$work/data/profiles.json"
+echo '{"0":{"elapsedTime":0,"equations":[[3,"+",4,"=",7],[6,"-",5,"=",1],[3,"*",4,"=",12]],"failed":false,"hints":{},"points":0,"numbers":[3,4,5,6],"record":0,"solvedEquations":{}}}' \
+    >"$work/data/grassland.json"
+start_game "^Numbleap$" "$game" --window 540x960 --data-dir "$work/data" \
+    --open /level '{"level":0,"mode":"journey"}'
+sleep 1.5
+
+saved() {
+    for _ in $(seq 50); do
+        grep -q "$2" "$work/data/$1" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+click() {
+    xdotool mousemove --window "$window" "$1" "$2"
+    sleep 0.3
+    xdotool click 1
+    sleep 0.5
+}
+
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key grave
+sleep 0.8
+# At a window 960 high the panel's buttons are 23 points apart, the level's below its other four.
+click 200 220
+saved grassland.json '"solvedEquations":{"0":\[3,4\]}' ||
+    fail "the panel's Solve Equation did not solve 3 + 4 = 7"
+click 200 197
+saved profiles.json '"levelUnlocked":1' || fail "the panel's Skip Level did not complete the level"
+grep -q '"1":\[6,5\],"2":\[3,4\]' "$work/data/grassland.json" ||
+    fail "Skip Level did not solve the remaining equations in order"
+xdotool key grave
+sleep 0.5
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended early"
+echo "Real window: the backquote key opened the panel, whose level actions solved and skipped the level."
