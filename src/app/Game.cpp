@@ -69,7 +69,8 @@ Game::Game(const AppOptions& options, std::unique_ptr<Window> window)
 #if NUMBLEAP_DEV
     devTools_ = &tree_->topLayer().emplace<DevTools>(
         *services_, [](std::string_view text) { return clipboard::setText(text); });
-    devPanelView_ = std::make_unique<DevPanelView>(*window_, *devTools_);
+    devPanelView_ = std::make_unique<DevPanelView>(
+        *window_, *devTools_, Assets::givenOrBesideExecutable(options.assetsDir));
     loop_->overlayDrawn.connect(*devPanelView_, [this] { devPanelView_->render(); });
 #endif
     if (options.open) {

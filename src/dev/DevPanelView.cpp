@@ -3,6 +3,7 @@
 #include "dev/DevTools.h"
 #include "dev/DifficultyEditorView.h"
 #include "dev/ImGuiFields.h"
+#include "platform/FileStore.h"
 #include "platform/Window.h"
 
 #include <SDL.h>
@@ -29,7 +30,8 @@ bool isKeyboardEvent(Uint32 type) {
 
 } // namespace
 
-DevPanelView::DevPanelView(Window& window, DevTools& devTools)
+DevPanelView::DevPanelView(Window& window, DevTools& devTools,
+                           const std::filesystem::path& assetsDir)
     : window_(window), devTools_(devTools) {
     context_ = ImGui::CreateContext();
     ImGui::SetCurrentContext(context_);
@@ -43,6 +45,16 @@ DevPanelView::DevPanelView(Window& window, DevTools& devTools)
     scale_ = std::max(1.0F, static_cast<float>(height) / REFERENCE_HEIGHT);
     ImGui::GetStyle().ScaleAllSizes(scale_);
     io.FontGlobalScale = scale_;
+    // Font Awesome's icons merged into the panel's font, for the editor's icon buttons.
+    io.Fonts->AddFontDefault();
+    const std::filesystem::path icons = assetsDir / "fonts" / "fontawesome-webfont.ttf";
+    if (FileStore::exists(icons)) {
+        static const ImWchar ICON_RANGE[] = {0xf000, 0xf2e0, 0};
+        ImFontConfig merged;
+        merged.MergeMode = true;
+        merged.GlyphMinAdvanceX = FONT_SIZE;
+        io.Fonts->AddFontFromFileTTF(icons.string().c_str(), FONT_SIZE, &merged, ICON_RANGE);
+    }
     ImGui_ImplSDL2_InitForSDLRenderer(window_.sdlWindow());
     ImGui_ImplSDLRenderer_Init(window_.canvas().renderer());
     window_.setEventFilter([this](const SDL_Event& event) { return handleEvent(event); });

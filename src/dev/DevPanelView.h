@@ -2,6 +2,8 @@
 
 #include "base/Subscriber.h"
 
+#include <filesystem>
+
 union SDL_Event;
 struct ImGuiContext;
 
@@ -19,8 +21,10 @@ public:
     // The panel's width in window points at a window 960 points high; it grows with the window.
     static constexpr float PANEL_WIDTH = 430;
     static constexpr float REFERENCE_HEIGHT = 960;
+    static constexpr float FONT_SIZE = 13;
 
-    DevPanelView(Window& window, DevTools& devTools);
+    // The icons of the editor's buttons come from the icon font among the assets.
+    DevPanelView(Window& window, DevTools& devTools, const std::filesystem::path& assetsDir);
     DevPanelView(const DevPanelView&) = delete;
     DevPanelView& operator=(const DevPanelView&) = delete;
     ~DevPanelView() override;

@@ -5,6 +5,7 @@
 #include "dev/ManageDifficulty.h"
 #include "dev/ManageLevels.h"
 #include "dev/ManagePresets.h"
+#include "platform/IconGlyphs.h"
 
 #include <functional>
 #include <imgui.h>
@@ -14,6 +15,11 @@
 namespace numbleap {
 
 namespace {
+
+// An icon button, as the editor's rows have ("clone", "trash-o", "eye").
+bool iconButton(const char* icon) {
+    return ImGui::SmallButton(iconGlyph(icon).c_str());
+}
 
 constexpr const char* SECTION_LABELS[] = {"Operators", "Equation count", "Numbers", "Operand count",
                                           "Wheel count"};
@@ -92,11 +98,11 @@ void DifficultyEditorView::drawPresets(ManagePresets& page) {
             pressed = [&page, row] { page._on_Edit_pressed(row); };
         }
         ImGui::SameLine();
-        if (ImGui::SmallButton("Clone")) {
+        if (iconButton("clone")) {
             pressed = [&page, row] { page._on_Clone_pressed(row); };
         }
         ImGui::SameLine();
-        if (ImGui::SmallButton("Delete")) {
+        if (iconButton("trash-o")) {
             pressed = [&page, row] { page._on_Delete_pressed(row); };
         }
         ImGui::PopID();
@@ -221,11 +227,11 @@ void DifficultyEditorView::drawLevels(ManageLevels& page) {
                 pressed = [&page, row] { page._on_Preset_pressed(row); };
             }
             ImGui::SameLine();
-            if (ImGui::SmallButton("View")) {
+            if (iconButton("eye")) {
                 pressed = [&page, row] { page._on_View_pressed(row); };
             }
             ImGui::SameLine();
-            if (ImGui::SmallButton("Delete")) {
+            if (iconButton("trash-o")) {
                 pressed = [&page, row] { page._on_Delete_pressed(row); };
             }
             ImGui::PopID();
