@@ -11,6 +11,7 @@
 #include <imgui.h>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace numbleap {
 
@@ -43,6 +44,35 @@ std::optional<std::size_t> chooserList(ManageLevels::Chooser& chooser) {
         ImGui::EndListBox();
     }
     return picked;
+}
+
+// What the parts of a chooser pop-up do.
+struct ChooserActions {
+    std::function<void(std::string)> filter;
+    std::function<void(std::size_t)> pick;
+    std::function<void()> save;
+    std::function<void()> cancel;
+};
+
+// A chooser pop-up: its heading, filter field, list and buttons; the action of what was used goes
+// into pressed.
+void drawChooser(const std::string& heading, const char* filterLabel,
+                 ManageLevels::Chooser& chooser, const ChooserActions& actions,
+                 std::function<void()>& pressed) {
+    ImGui::TextUnformatted(heading.c_str());
+    if (std::optional<std::string> text = imguiFields::textField(filterLabel, chooser.filterText)) {
+        pressed = [filter = actions.filter, text = *text] { filter(text); };
+    }
+    if (std::optional<std::size_t> picked = chooserList(chooser)) {
+        pressed = [pick = actions.pick, index = *picked] { pick(index); };
+    }
+    if (ImGui::Button("Save")) {
+        pressed = actions.save;
+    }
+    ImGui::SameLine();
+    if (ImGui::Button("Cancel")) {
+        pressed = actions.cancel;
+    }
 }
 
 } // namespace
@@ -163,37 +193,21 @@ void DifficultyEditorView::drawEditor(EditPreset& page) {
 void DifficultyEditorView::drawLevels(ManageLevels& page) {
     std::function<void()> pressed;
     if (page.levelChooser.open) {
-        ImGui::TextUnformatted("Choose Level");
-        if (std::optional<std::string> text =
-                imguiFields::textField("FilterLevels", page.levelChooser.filterText)) {
-            pressed = [&page, text = *text] { page._on_FilterLevels_text_changed(text); };
-        }
-        if (std::optional<std::size_t> picked = chooserList(page.levelChooser)) {
-            pressed = [&page, index = *picked] { page._on_LevelItem_selected(index); };
-        }
-        if (ImGui::Button("Save")) {
-            pressed = [&page] { page._on_LevelSave_pressed(); };
-        }
-        ImGui::SameLine();
-        if (ImGui::Button("Cancel")) {
-            pressed = [&page] { page._on_LevelCancel_pressed(); };
-        }
+        drawChooser(
+            "Choose Level", "FilterLevels", page.levelChooser,
+            {[&page](std::string text) { page._on_FilterLevels_text_changed(std::move(text)); },
+             [&page](std::size_t index) { page._on_LevelItem_selected(index); },
+             [&page] { page._on_LevelSave_pressed(); },
+             [&page] { page._on_LevelCancel_pressed(); }},
+            pressed);
     } else if (page.presetChooser.open) {
-        ImGui::TextUnformatted(page.presetChooser.heading.c_str());
-        if (std::optional<std::string> text =
-                imguiFields::textField("FilterPresets", page.presetChooser.filterText)) {
-            pressed = [&page, text = *text] { page._on_FilterPresets_text_changed(text); };
-        }
-        if (std::optional<std::size_t> picked = chooserList(page.presetChooser)) {
-            pressed = [&page, index = *picked] { page._on_PresetItem_selected(index); };
-        }
-        if (ImGui::Button("Save")) {
-            pressed = [&page] { page._on_PresetSave_pressed(); };
-        }
-        ImGui::SameLine();
-        if (ImGui::Button("Cancel")) {
-            pressed = [&page] { page._on_PresetCancel_pressed(); };
-        }
+        drawChooser(
+            page.presetChooser.heading, "FilterPresets", page.presetChooser,
+            {[&page](std::string text) { page._on_FilterPresets_text_changed(std::move(text)); },
+             [&page](std::size_t index) { page._on_PresetItem_selected(index); },
+             [&page] { page._on_PresetSave_pressed(); },
+             [&page] { page._on_PresetCancel_pressed(); }},
+            pressed);
     } else {
         int chosen = 0;
         for (std::size_t i = 0; i < ManageLevels::idToNameMap.size(); ++i) {

@@ -79,6 +79,16 @@ TEST_F(DevToolsTest, ThePanelsPagesAreRoutesOfItsOwnRouter) {
     releaseBackquote();
     seconds(0.3);
     shot("dev_panel_level_map");
+    dev().manageDifficulty().manageLevels()->_on_Preset_pressed(
+        dev().manageDifficulty().manageLevels()->rows().front());
+    frames(2);
+    shot("dev_panel_preset_chooser");
+    dev().manageDifficulty().manageLevels()->_on_PresetCancel_pressed();
+    dev().router.assign("/manage-difficulty/edit-preset");
+    dev().manageDifficulty().editPreset()->toggleSection(EditPreset::AVAILABLE_OPS);
+    frames(2);
+    shot("dev_panel_preset_editor");
+    dev()._on_Back_pressed();
     dev()._on_Back_pressed();
     dev()._on_Back_pressed();
     EXPECT_FALSE(dev().difficultyShown);
