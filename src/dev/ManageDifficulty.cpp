@@ -1,10 +1,12 @@
 #include "dev/ManageDifficulty.h"
 
+#include "base/Console.h"
 #include "core/History.h"
 #include "dev/EditorToasts.h"
 #include "dev/PresetIds.h"
 #include "platform/FileStore.h"
 #include "puzzle/DifficultyFiles.h"
+#include "puzzle/DifficultyLint.h"
 #include "services/Services.h"
 
 #include <vector>
@@ -186,6 +188,17 @@ bool ManageDifficulty::write(const std::filesystem::path& file, const Json& data
         return false;
     }
     services_.difficultyFiles.reload();
+    // The data are written as they are, so that work is never lost; what the generators could
+    // not use is told at once rather than at the commit.
+    const std::vector<std::string> faults = lintDifficultyData(difficultyPresets, difficultyMap);
+    for (const std::string& fault : faults) {
+        console::printLine("lint-data: " + fault);
+    }
+    if (!faults.empty()) {
+        services_.global.queueToast(editorToasts::failure(
+            "lint-data: " + faults.front() +
+            (faults.size() > 1 ? " (and " + std::to_string(faults.size() - 1) + " more)" : "")));
+    }
     return true;
 }
 

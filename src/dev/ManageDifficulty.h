@@ -20,7 +20,8 @@ class Services;
 // pages (start, preset list, preset editor, level map) by the panel router's route, and writes
 // each file whole and atomically after every change, then has the game read them again, so that
 // the next level built follows the edit. A file that could not be read when the editor started is
-// never written over: the editor says so instead.
+// never written over: the editor says so instead. Data that lint-data would refuse are written all
+// the same, and a toast names the first fault.
 class ManageDifficulty : public Subscriber {
 public:
     enum class Page { None, Root, ManagePresets, EditPreset, ManageLevels };

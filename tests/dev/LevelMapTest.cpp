@@ -135,6 +135,19 @@ TEST_F(LevelMapTest, DeletingAnEntryWritesTheMapWithoutIt) {
     EXPECT_EQ(lintData(lint), 0) << lint;
 }
 
+TEST_F(LevelMapTest, DataThatLintDataRefusesAreWrittenWithAWarning) {
+    ManageLevels& page = openMap();
+    page._on_Delete_pressed(rowOf(page, "0"));
+    EXPECT_FALSE(onDisk(mapFile())["beginner"].contains("0"));
+    ASSERT_GE(toasts.size(), 2u);
+    EXPECT_EQ(toasts[toasts.size() - 2]["desc"],
+              "lint-data: difficulty-map.json: \"beginner\" has no level \"0\"");
+    EXPECT_EQ(toasts[toasts.size() - 2]["isError"], true);
+    EXPECT_EQ(lastToast(), "Level Preset Deleted");
+    std::string lint;
+    EXPECT_EQ(lintData(lint), 1) << lint;
+}
+
 TEST_F(LevelMapTest, TheNextLevelBuiltFollowsTheEditedData) {
     // A clone of the first preset with seven numbers on the wheel and twenty equations...
     EditPreset& clone = openEditor(idOf("First Steps"), true);
