@@ -152,9 +152,11 @@ void ManageDifficulty::handleSavePreset(const Json& preset) {
         stored["allowNegatives"] = preset["allowNegatives"];
     }
     difficultyPresets[id] = std::move(stored);
-    services_.global.queueToast(editorToasts::success("Preset \"" + name + "\" saved"));
-    writePresets();
-    router_.back();
+    // A save the disk refused is not told as a success, and the editor stays open.
+    if (writePresets()) {
+        services_.global.queueToast(editorToasts::success("Preset \"" + name + "\" saved"));
+        router_.back();
+    }
 }
 
 void ManageDifficulty::handleDeletePreset(const std::string& id) {
@@ -202,12 +204,12 @@ bool ManageDifficulty::write(const std::filesystem::path& file, const Json& data
     return true;
 }
 
-void ManageDifficulty::writePresets() {
-    write(PRESETS_FILE, difficultyPresets, presetsReadable_);
+bool ManageDifficulty::writePresets() {
+    return write(PRESETS_FILE, difficultyPresets, presetsReadable_);
 }
 
-void ManageDifficulty::writeMap() {
-    write(LEVELS_FILE, difficultyMap, mapReadable_);
+bool ManageDifficulty::writeMap() {
+    return write(LEVELS_FILE, difficultyMap, mapReadable_);
 }
 
 } // namespace numbleap

@@ -60,8 +60,8 @@ private:
     void showPage(Page page);
     // False, with an error toast, when the file could not be read at the start.
     bool write(const std::filesystem::path& file, const Json& data, bool readable);
-    void writePresets();
-    void writeMap();
+    bool writePresets();
+    bool writeMap();
 
     History& router_;
     Services& services_;

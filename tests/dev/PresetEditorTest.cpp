@@ -1,5 +1,6 @@
 #include "dev/EditorFixture.h"
 
+#include <fstream>
 #include <regex>
 
 namespace numbleap::test {
@@ -147,6 +148,24 @@ TEST_F(PresetEditorTest, CancelGoesBackWithoutWriting) {
     EXPECT_EQ(editor->page(), ManageDifficulty::Page::ManagePresets);
     EXPECT_EQ(onDisk(presetsFile()), onDisk(sourceData() / DifficultyFiles::PRESETS_FILE));
     EXPECT_EQ(editor->difficultyPresets[idOf("Warm Up")]["name"], "Warm Up");
+}
+
+TEST_F(PresetEditorTest, AFileThatCouldNotBeReadIsNeverWrittenOver) {
+    const std::string damaged = "{\"a\": {\"name\": \"half a hand edit\"";
+    { std::ofstream(presetsFile()) << damaged; }
+    History panelRouter;
+    ManageDifficulty restarted(panelRouter, *services);
+    EXPECT_TRUE(restarted.difficultyPresets.empty());
+    panelRouter.assign("/manage-difficulty/edit-preset");
+    EditPreset& page = *restarted.editPreset();
+    fillTables(page);
+    page.setName("Fresh");
+    page._on_Save_pressed();
+    EXPECT_EQ(lastToast(), "difficulty-presets.json could not be read, so it is not written over");
+    EXPECT_TRUE(lastToastIsError());
+    EXPECT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(restarted.page(), ManageDifficulty::Page::EditPreset);
+    EXPECT_EQ(FileStore::readWhole(presetsFile()), damaged);
 }
 
 } // namespace
