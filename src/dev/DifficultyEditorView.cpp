@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace numbleap {
 
@@ -44,6 +45,31 @@ std::optional<std::size_t> chooserList(ManageLevels::Chooser& chooser) {
         ImGui::EndListBox();
     }
     return picked;
+}
+
+// A button of a list's row: a text, or the name of an icon, and what it does.
+struct RowButton {
+    std::string label;
+    bool isIcon = false;
+    std::function<void()> action;
+};
+
+// One row of a list, its buttons on one line; the action of the one pressed goes into pressed.
+void buttonRow(int id, const std::vector<RowButton>& buttons, std::function<void()>& pressed) {
+    ImGui::PushID(id);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (i > 0) {
+            ImGui::SameLine();
+        }
+        ImGui::PushID(static_cast<int>(i));
+        const RowButton& button = buttons[i];
+        if (button.isIcon ? iconButton(button.label.c_str())
+                          : ImGui::Button(button.label.c_str())) {
+            pressed = button.action;
+        }
+        ImGui::PopID();
+    }
+    ImGui::PopID();
 }
 
 // What the parts of a chooser pop-up do.
@@ -123,19 +149,11 @@ void DifficultyEditorView::drawPresets(ManagePresets& page) {
         if (!row.visible) {
             continue;
         }
-        ImGui::PushID(id++);
-        if (ImGui::Button(row.name.c_str())) {
-            pressed = [&page, row] { page._on_Edit_pressed(row); };
-        }
-        ImGui::SameLine();
-        if (iconButton("clone")) {
-            pressed = [&page, row] { page._on_Clone_pressed(row); };
-        }
-        ImGui::SameLine();
-        if (iconButton("trash-o")) {
-            pressed = [&page, row] { page._on_Delete_pressed(row); };
-        }
-        ImGui::PopID();
+        buttonRow(id++,
+                  {{row.name, false, [&page, row] { page._on_Edit_pressed(row); }},
+                   {"clone", true, [&page, row] { page._on_Clone_pressed(row); }},
+                   {"trash-o", true, [&page, row] { page._on_Delete_pressed(row); }}},
+                  pressed);
     }
     // A button may rebuild the rows or leave the page: it acts once they are drawn.
     if (pressed) {
@@ -232,23 +250,13 @@ void DifficultyEditorView::drawLevels(ManageLevels& page) {
         }
         int id = 0;
         for (const ManageLevels::Row& row : page.rows()) {
-            ImGui::PushID(id++);
-            if (ImGui::Button(("Lv " + row.levelStr).c_str())) {
-                pressed = [&page, row] { page._on_Level_pressed(row); };
-            }
-            ImGui::SameLine();
-            if (ImGui::Button(row.presetName ? row.presetName->c_str() : "(no such preset)")) {
-                pressed = [&page, row] { page._on_Preset_pressed(row); };
-            }
-            ImGui::SameLine();
-            if (iconButton("eye")) {
-                pressed = [&page, row] { page._on_View_pressed(row); };
-            }
-            ImGui::SameLine();
-            if (iconButton("trash-o")) {
-                pressed = [&page, row] { page._on_Delete_pressed(row); };
-            }
-            ImGui::PopID();
+            buttonRow(id++,
+                      {{"Lv " + row.levelStr, false, [&page, row] { page._on_Level_pressed(row); }},
+                       {row.presetName.value_or("(no such preset)"), false,
+                        [&page, row] { page._on_Preset_pressed(row); }},
+                       {"eye", true, [&page, row] { page._on_View_pressed(row); }},
+                       {"trash-o", true, [&page, row] { page._on_Delete_pressed(row); }}},
+                      pressed);
         }
     }
     if (pressed) {

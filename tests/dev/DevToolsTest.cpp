@@ -1,31 +1,20 @@
 #include "dev/DevTools.h"
 
-#include "screens/GameFixture.h"
 #include "screens/ScreenProbe.h"
 #include "screens/level/CompletionOverlay.h"
-
-#include <fstream>
+#include "screens/level/LevelPlayFixture.h"
 
 namespace numbleap::test {
 namespace {
 
 // The whole game headless with its developer panel, a returning player straight in a level.
-class DevToolsTest : public GameFixture {
+class DevToolsTest : public LevelPlayFixture {
 protected:
     void startAt(const Json& levelData) {
-        Json profile = ProfileStore::templateState;
-        profile["avatar"] = "leopard";
-        profile["created"] = "1/2/2025";
-        profile["difficulty"] = "beginner";
-        profile["isTutorialComplete"] = true;
-        std::ofstream(dir.path() / "profiles.json") << Json::array({profile}).dump() << '\n';
-        openAtStart = RouteRequest{"/level", levelData};
-        startGame();
-        seconds(0.4);
+        startReturningPlayerAt(levelData);
         ASSERT_TRUE(services().history.currentRoute().isMatch("/level"));
     }
     DevTools& dev() { return game->devTools(); }
-    LevelStore& level() { return services().levelStore; }
     void releaseBackquote() {
         tree().dispatch(InputEvent::keyEvent(InputEvent::Kind::KeyRelease, "`"));
     }

@@ -14,14 +14,9 @@ show_details() {
 start_virtual_display
 export SDL_AUDIODRIVER=dummy
 
-mkdir -p "$work/data"
-echo '[{"avatar":"leopard","created":"1/2/2025","difficulty":"beginner","isTutorialComplete":true}]' \
-    >"$work/data/profiles.json"
-echo '{"0":{"elapsedTime":0,"equations":[[3,"+",4,"=",7],[6,"-",5,"=",1],[3,"*",4,"=",12]],"failed":false,"hints":{},"points":0,"numbers":[3,4,5,6],"record":0,"solvedEquations":{}}}' \
-    >"$work/data/grassland.json"
-start_game "^Numbleap$" "$game" --window 540x960 --data-dir "$work/data" \
-    --open /level '{"level":0,"mode":"journey"}'
-sleep 1.5
+# A player who has seen the lesson, in the first level of the journey with the wheel 3, 4, 5, 6
+# and the equations 3 + 4 = 7, 6 - 5 = 1 and 3 * 4 = 12.
+start_in_first_level "$game" '{"elapsedTime":0,"equations":[[3,"+",4,"=",7],[6,"-",5,"=",1],[3,"*",4,"=",12]],"failed":false,"hints":{},"points":0,"numbers":[3,4,5,6],"record":0,"solvedEquations":{}}'
 
 saved() {
     for _ in $(seq 50); do

@@ -61,3 +61,16 @@ start_game() {
     window="$(timeout 30 xdotool search --sync --onlyvisible --name "$title" | head -n1)" ||
         fail "no game window appeared"
 }
+
+# Starts the game given as the first argument in a 540 x 960 window, for a player who has made a
+# profile and seen the lesson, straight in the first journey level, whose saved level record is the
+# second argument. The saves are in $work/data.
+start_in_first_level() {
+    mkdir -p "$work/data"
+    echo '[{"avatar":"leopard","created":"1/2/2025","difficulty":"beginner","isTutorialComplete":true}]' \
+        >"$work/data/profiles.json"
+    echo "{\"0\":$2}" >"$work/data/grassland.json"
+    start_game "^Numbleap$" "$1" --window 540x960 --data-dir "$work/data" \
+        --open /level '{"level":0,"mode":"journey"}'
+    sleep 1.5
+}

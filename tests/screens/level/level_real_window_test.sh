@@ -16,14 +16,7 @@ export SDL_AUDIODRIVER=dummy
 
 # A player who has seen the lesson, and the first level of the journey with the wheel 3, 4, 5, 6
 # and the equations 3 + 4 = 7 and 6 - 5 = 1.
-mkdir -p "$work/data"
-echo '[{"avatar":"leopard","created":"1/2/2025","difficulty":"beginner","isTutorialComplete":true}]' \
-    >"$work/data/profiles.json"
-echo '{"0":{"elapsedTime":0,"equations":[[3,"+",4,"=",7],[6,"-",5,"=",1]],"failed":false,"hints":{},"points":0,"numbers":[3,4,5,6],"record":0,"solvedEquations":{}}}' \
-    >"$work/data/grassland.json"
-start_game "^Numbleap$" "$game" --window 540x960 --data-dir "$work/data" \
-    --open /level '{"level":0,"mode":"journey"}'
-sleep 1.5
+start_in_first_level "$game" '{"elapsedTime":0,"equations":[[3,"+",4,"=",7],[6,"-",5,"=",1]],"failed":false,"hints":{},"points":0,"numbers":[3,4,5,6],"record":0,"solvedEquations":{}}'
 
 # The 540-pixel window halves the logical units. The wheel's middle is at 540, 1380, its four
 # numbers 240 above, right of, below and left of it: 3, 4, 5 and 6.
