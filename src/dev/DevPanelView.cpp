@@ -17,10 +17,10 @@ namespace numbleap {
 
 namespace {
 
+// Releases always reach the game too, so that a press it saw is never left without its release.
 bool isPointerEvent(Uint32 type) {
-    return type == SDL_MOUSEMOTION || type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP ||
-           type == SDL_MOUSEWHEEL || type == SDL_FINGERDOWN || type == SDL_FINGERUP ||
-           type == SDL_FINGERMOTION;
+    return type == SDL_MOUSEMOTION || type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEWHEEL ||
+           type == SDL_FINGERDOWN || type == SDL_FINGERMOTION;
 }
 
 bool isKeyboardEvent(Uint32 type) {
