@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "BuildSettings.h"
 #include "app/DecimalArgument.h"
 #include "app/OpenFlag.h"
 
@@ -80,6 +81,8 @@ void addGameFlags(CLI::App& parser, AppOptions& options) {
     // A refused command line is told in one line: the flag and what is wrong with its value.
     parser.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
+    parser.set_version_flag("--version", std::string("numbleap ") + build::VERSION,
+                            "Print the game's version and end");
     addFolderOption(parser, "--data-dir", options.dataDir,
                     "Folder for saves instead of the per-user one");
     addFolderOption(parser, "--assets", options.assetsDir,

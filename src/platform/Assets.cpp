@@ -1,9 +1,11 @@
 #include "platform/Assets.h"
 
+#include "BuildSettings.h"
 #include "base/Console.h"
 #include "platform/FileStore.h"
 
 #include <SDL.h>
+#include <system_error>
 
 namespace numbleap {
 
@@ -14,6 +16,12 @@ std::filesystem::path Assets::besideExecutable() {
         SDL_free(base);
     } else {
         folder = std::filesystem::current_path();
+    }
+    std::error_code ignored;
+    const std::filesystem::path installed = folder / build::INSTALLED_RESOURCES_FROM_EXECUTABLE;
+    if (!std::filesystem::is_directory(folder / "assets", ignored) &&
+        std::filesystem::is_directory(installed, ignored)) {
+        return installed.lexically_normal();
     }
     return folder / "assets";
 }

@@ -9,13 +9,15 @@
 namespace numbleap {
 
 // The game's read-only resources: data tables, images, fonts and the song, in assets/ beside the
-// executable or in the folder given with --assets. Paths are relative to that folder, with "/".
+// executable (or under the install prefix) or in the folder given with --assets. Paths are relative
+// to that folder, with "/".
 class Assets {
 public:
     explicit Assets(std::filesystem::path root) : root_(std::move(root)) {}
 
     // assets/ beside the running executable (beside the working folder when the platform cannot
-    // tell where the executable is).
+    // tell where the executable is); for an installed game without one, share/numbleap under
+    // its prefix.
     static std::filesystem::path besideExecutable();
     // The folder given (with --assets), or assets/ beside the executable when none is given.
     static std::filesystem::path givenOrBesideExecutable(const std::string& given);
