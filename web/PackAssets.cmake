@@ -1,12 +1,18 @@
 # Copies the game's assets from FROM into TO/assets for the browser's data file: everything the
-# game reads, less the emoji font (only the widget gallery draws with it), and the theme song as
-# Ogg Vorbis instead of WAVE. Touches STAMP when anything in TO changed.
+# game reads, less the emoji font (only the widget gallery draws with it), and the theme song and
+# the sounds as Ogg Vorbis instead of WAVE. Touches STAMP when anything in TO changed.
 # Usage: cmake -DFROM=dir -DTO=dir -DSTAMP=file -DOGGENC=program -P PackAssets.cmake
 cmake_minimum_required(VERSION 3.21)
 
-set(LEFT_OUT "fonts/NotoColorEmoji.ttf" "music/theme.wav")
-set(changed FALSE)
 file(GLOB_RECURSE files RELATIVE "${FROM}" "${FROM}/*")
+set(encoded)
+foreach(file ${files})
+    if(file STREQUAL "music/theme.wav" OR file MATCHES "^sounds/.*\\.wav$")
+        list(APPEND encoded "${file}")
+    endif()
+endforeach()
+set(LEFT_OUT "fonts/NotoColorEmoji.ttf" ${encoded})
+set(changed FALSE)
 set(wanted)
 foreach(file ${files})
     if(file IN_LIST LEFT_OUT)
@@ -21,18 +27,21 @@ foreach(file ${files})
     endif()
 endforeach()
 
-set(song "${TO}/assets/music/theme.ogg")
-list(APPEND wanted "music/theme.ogg")
-if("${FROM}/music/theme.wav" IS_NEWER_THAN "${song}")
-    get_filename_component(folder "${song}" DIRECTORY)
-    file(MAKE_DIRECTORY "${folder}")
-    execute_process(COMMAND "${OGGENC}" --quiet --quality=3 -o "${song}" "${FROM}/music/theme.wav"
-                    RESULT_VARIABLE failed)
-    if(failed)
-        message(FATAL_ERROR "oggenc could not encode the theme song")
+foreach(wave ${encoded})
+    string(REGEX REPLACE "\\.wav$" ".ogg" ogg "${wave}")
+    list(APPEND wanted "${ogg}")
+    if("${FROM}/${wave}" IS_NEWER_THAN "${TO}/assets/${ogg}")
+        get_filename_component(folder "${TO}/assets/${ogg}" DIRECTORY)
+        file(MAKE_DIRECTORY "${folder}")
+        execute_process(COMMAND "${OGGENC}" --quiet --quality=3 -o "${TO}/assets/${ogg}"
+                                "${FROM}/${wave}"
+                        RESULT_VARIABLE failed)
+        if(failed)
+            message(FATAL_ERROR "oggenc could not encode ${wave}")
+        endif()
+        set(changed TRUE)
     endif()
-    set(changed TRUE)
-endif()
+endforeach()
 
 # Files that the desktop build no longer makes leave the pack too.
 file(GLOB_RECURSE packed RELATIVE "${TO}/assets" "${TO}/assets/*")

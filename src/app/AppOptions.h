@@ -27,6 +27,8 @@ struct AppOptions {
     // is one pixel of the screenshots.
     int windowWidth = 540;
     int windowHeight = 960;
+    // Whether --window gave the size; otherwise a desktop window takes the one it had last time.
+    bool windowGiven = false;
     bool gallery = false;
     // Opened once the profile gate has passed (--open).
     std::optional<RouteRequest> open;

@@ -124,6 +124,7 @@ void addGameFlags(CLI::App& parser, AppOptions& options) {
     parser.add_flag("--gallery", options.gallery, "Show the widget gallery");
     addOpenFlag(parser, options);
     parser.parse_complete_callback([&options, window] {
+        options.windowGiven = window->count() > 0;
         if (options.headless && window->count() == 0) {
             options.windowWidth = 1080;
             options.windowHeight = 1920;

@@ -35,12 +35,15 @@ std::unique_ptr<Game> Game::open(const AppOptions& options) {
 Game::Game(const AppOptions& options, std::unique_ptr<Window> window)
     : window_(std::move(window)),
       audio_(std::make_unique<AudioDevice>(options.headless ? AudioDevice::DUMMY_DRIVER : "")),
+      sounds_(std::make_unique<SoundBank>(
+          *audio_, Assets::givenOrBesideExecutable(options.assetsDir) / "sounds",
+          build::SOUND_EXTENSION)),
       services_(startServices(options)),
       tree_(std::make_unique<SceneTree>(window_->canvas().logicalSize())) {
     shell_ = std::make_unique<ShellHost>(
         *tree_, *services_,
         ShellSettings{Assets::givenOrBesideExecutable(options.assetsDir) / build::THEME_SONG,
-                      *audio_});
+                      *audio_, *sounds_});
     loop_ = std::make_unique<FrameLoop>(
         *window_, *tree_,
         FrameLoop::Settings{options.headless, options.frames,
@@ -64,6 +67,7 @@ Game::Game(const AppOptions& options, std::unique_ptr<Window> window)
             services_->checkEveryFrame();
         }
         audio_->update();
+        shell_->wrapper().sounds().endFrame();
         shell_->applyPendingRebuild();
     });
 #if NUMBLEAP_DEV
@@ -73,6 +77,11 @@ Game::Game(const AppOptions& options, std::unique_ptr<Window> window)
         *window_, *devTools_, Assets::givenOrBesideExecutable(options.assetsDir));
     loop_->overlayDrawn.connect(*devPanelView_, [this] { devPanelView_->render(); });
 #endif
+    // Headless windows keep the size they were given, for screenshots of a known size.
+    if (!options.headless) {
+        windowMemory_ =
+            std::make_unique<WindowMemory>(*window_, global, *tree_, !options.windowGiven);
+    }
     if (options.open) {
         opener_ = std::make_unique<RouteOpener>(*services_, *options.open);
     }

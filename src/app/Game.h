@@ -3,7 +3,9 @@
 #include "app/AppOptions.h"
 #include "app/FrameLoop.h"
 #include "app/RouteOpener.h"
+#include "app/WindowMemory.h"
 #include "platform/AudioDevice.h"
+#include "platform/SoundBank.h"
 #include "platform/Window.h"
 #include "screens/shell/ShellHost.h"
 #include "services/Services.h"
@@ -47,6 +49,7 @@ private:
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<SoundBank> sounds_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<SceneTree> tree_;
     std::unique_ptr<ShellHost> shell_;
@@ -57,6 +60,7 @@ private:
     DevTools* devTools_ = nullptr;
     std::unique_ptr<DevPanelView> devPanelView_;
 #endif
+    std::unique_ptr<WindowMemory> windowMemory_;
 };
 
 } // namespace numbleap

@@ -68,6 +68,16 @@ void Global::setMusicVolume(std::int64_t volume) {
     Global_setVolume.emit(volume);
 }
 
+std::int64_t Global::getSoundVolume() const {
+    return std::clamp(wholeOf(valueUnder(fileState, "soundVolume")), std::int64_t{0},
+                      MAX_MUSIC_VOLUME);
+}
+
+void Global::setSoundVolume(std::int64_t volume) {
+    fileState["soundVolume"] = std::clamp(volume, std::int64_t{0}, MAX_MUSIC_VOLUME);
+    save();
+}
+
 void Global::save() {
     database_.save(Database::FILES.SAVEGAME, fileState);
 }
@@ -78,6 +88,10 @@ void Global::loadGame() {
     bounds.whole(fileState["currentProfile"], "currentProfile", 0,
                  SavedValueBounds::MAX_EXACT_WHOLE);
     bounds.whole(fileState["musicVolume"], "musicVolume", 0, MAX_MUSIC_VOLUME);
+    bounds.whole(fileState["soundVolume"], "soundVolume", 0, MAX_MUSIC_VOLUME);
+    bounds.whole(fileState["windowWidth"], "windowWidth", 0, MAX_SAVED_WINDOW_SIDE);
+    bounds.whole(fileState["windowHeight"], "windowHeight", 0, MAX_SAVED_WINDOW_SIDE);
+    bounds.text(fileState["fullscreen"], "fullscreen", SavedValueBounds::MAX_FLAG_CHARACTERS);
     bounds.text(fileState["cheated"], "cheated", SavedValueBounds::MAX_FLAG_CHARACTERS);
     bounds.report();
     // Written back at once, so a missing, empty or damaged savegame becomes a whole one.

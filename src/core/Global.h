@@ -36,12 +36,11 @@ public:
     // developer cheat, which lives in a layer above (nullptr: the cheat changes only the flag).
     void start(CheatTarget* cheatTarget = nullptr);
 
-    // The last two keys are the options of AccessOptions.
-    Json fileState = Json{{"cheated", false},
-                          {"currentProfile", 0},
-                          {"musicVolume", 3},
-                          {"reducedMotion", false},
-                          {"textScale", 1}};
+    // "reducedMotion" and "textScale" are the options of AccessOptions; the window's size and full
+    // screen are the desktop window's of the last run (a size of 0: none yet).
+    Json fileState = Json{{"cheated", false}, {"currentProfile", 0},    {"musicVolume", 3},
+                          {"soundVolume", 3}, {"reducedMotion", false}, {"textScale", 1},
+                          {"windowWidth", 0}, {"windowHeight", 0},      {"fullscreen", false}};
     bool loaded = false;
     bool isDebugBuild = false;
     int currentStreak = 0;
@@ -50,6 +49,8 @@ public:
     const std::string adInterstitialId;
     const std::string adBannerId;
 
+    // The largest window side that the savegame keeps.
+    static constexpr std::int64_t MAX_SAVED_WINDOW_SIDE = 16384;
     // The settings' volume steps run from 0 (silent) to this.
     static constexpr std::int64_t MAX_MUSIC_VOLUME = 5;
 
@@ -61,6 +62,9 @@ public:
     std::int64_t getMusicVolume() const;
     // Stores the volume held to its steps, saves, then publishes Global_setVolume.
     void setMusicVolume(std::int64_t volume);
+    // The sounds' volume, in the music's steps; the sounds read it each time they play.
+    std::int64_t getSoundVolume() const;
+    void setSoundVolume(std::int64_t volume);
     // Writes fileState, whatever it holds, to the savegame.
     void save();
     // Reads the savegame against fileState's keys and defaults, holds its numbers to what the

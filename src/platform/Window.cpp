@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <string>
 
 namespace numbleap {
@@ -86,6 +87,7 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, bool headless,
     SDL_RendererInfo info;
     vsync_ =
         SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
     updateOutputSize();
 }
 
@@ -205,6 +207,56 @@ void Window::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
     }
     default:
         break;
+    }
+}
+
+Window::Placement Window::placement() const {
+    Placement now = windowed_;
+    now.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!now.fullscreen) {
+        SDL_GetWindowSize(window_, &now.width, &now.height);
+    }
+    return now;
+}
+
+Window::Placement Window::heldWithin(Placement wanted, int displayWidth, int displayHeight) {
+    wanted.width = std::clamp(wanted.width, SMALLEST_SIDE, std::max(SMALLEST_SIDE, displayWidth));
+    wanted.height =
+        std::clamp(wanted.height, SMALLEST_SIDE, std::max(SMALLEST_SIDE, displayHeight));
+    return wanted;
+}
+
+void Window::place(const Placement& wanted) {
+    if (!placesItself()) {
+        return;
+    }
+    setFullscreen(false);
+    SDL_Rect usable{0, 0, wanted.width, wanted.height};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0) {
+        SDL_GetDisplayUsableBounds(display, &usable);
+    }
+    const Placement held = heldWithin(wanted, usable.w, usable.h);
+    SDL_SetWindowSize(window_, held.width, held.height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(display, 0)),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(display, 0)));
+    windowed_ = held;
+    setFullscreen(wanted.fullscreen);
+}
+
+void Window::setFullscreen(bool fullscreen) {
+    if (!placesItself()) {
+        return;
+    }
+    const bool now = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (now == fullscreen) {
+        return;
+    }
+    if (fullscreen) {
+        SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    }
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        report(fullscreen ? "cannot go full screen" : "cannot leave full screen");
     }
 }
 

@@ -60,6 +60,25 @@ public:
     // cannot.
     bool saveScreenshot(const std::filesystem::path& file);
 
+    // The player's arrangement of a desktop window. The size is the window's outside full screen,
+    // in the desktop's units; full screen covers the display the window is on.
+    struct Placement {
+        int width = 0;
+        int height = 0;
+        bool fullscreen = false;
+    };
+    // Whether the game sizes its window itself: on a desktop it does; a page's canvas follows
+    // the page, and there these calls do nothing.
+    static bool placesItself();
+    Placement placement() const;
+    // Gives the window the size, held within the display it is on, and full screen or not.
+    void place(const Placement& placement);
+    void setFullscreen(bool fullscreen);
+    // A size held within a display's usable area (the desktop less its panels) and to the least
+    // that a window may be.
+    static Placement heldWithin(Placement wanted, int displayWidth, int displayHeight);
+    static constexpr int SMALLEST_SIDE = 100;
+
     // Turns one SDL event into the game's events (none for most); public for tests.
     void translate(const SDL_Event& event, std::vector<InputEvent>& out);
 
@@ -79,6 +98,8 @@ private:
     EventFilter eventFilter_;
     // The finger that acts as the pointer; the others are ignored until it lifts.
     std::optional<std::int64_t> activeFinger_;
+    // The size outside full screen, kept while the window covers the display.
+    Placement windowed_;
 };
 
 } // namespace numbleap

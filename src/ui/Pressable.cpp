@@ -1,5 +1,7 @@
 #include "ui/Pressable.h"
 
+#include "ui/SceneTree.h"
+
 namespace numbleap {
 
 void Pressable::setDisabled(bool disabled) {
@@ -24,6 +26,14 @@ void Pressable::exitTree() {
     hovered_ = false;
 }
 
+void Pressable::firePress() {
+    activate();
+    if (SceneTree* live = tree()) {
+        live->cueSound(TAP_SOUND);
+    }
+    pressed.emit();
+}
+
 bool Pressable::input(const InputEvent& event) {
     if (!event.isPointer()) {
         return false;
@@ -45,8 +55,7 @@ bool Pressable::input(const InputEvent& event) {
         const bool wasHeld = held_;
         held_ = false;
         if (wasHeld && inside && !disabled_) {
-            activate();
-            pressed.emit();
+            firePress();
         }
         return wasHeld;
     }

@@ -8,10 +8,13 @@ namespace numbleap {
 enum class ControlState { Normal, Hover, Pressed, Disabled };
 
 // What every button shares: a press that starts inside it and is released inside it fires
-// pressed (on the release); hovering and holding show as states. A disabled control keeps
-// presses from what lies under it but never fires; one disabled while held fires nothing.
+// pressed (on the release), with the tree's "tap" sound; hovering and holding show as states. A
+// disabled control keeps presses from what lies under it but never fires; one disabled while held
+// fires nothing.
 class Pressable : public Node {
 public:
+    static constexpr const char* TAP_SOUND = "tap";
+
     Signal<> pressed;
 
     bool disabled() const { return disabled_; }
@@ -23,6 +26,8 @@ public:
 
 protected:
     bool input(const InputEvent& event) override;
+    // Completes a press: activate(), the tap sound, then pressed.
+    void firePress();
     // A control that leaves the screen while held forgets the press.
     void exitTree() override;
     // Runs when a press completes, before pressed fires; toggles use it.

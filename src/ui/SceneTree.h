@@ -6,6 +6,7 @@
 #include "ui/Node.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace numbleap {
@@ -60,6 +61,11 @@ public:
     Vec2 pointerPosition() const { return pointerPosition_; }
     bool pointerDown() const { return pointerDown_; }
 
+    // A widget asks for one of the game's sounds by name ("tap" for a control pressed); the
+    // shell decides whether and how loud it plays.
+    void cueSound(std::string_view name) { soundCued_.emit(name); }
+    Signal<std::string_view>& soundCued() { return soundCued_; }
+
     // The logical size of the screen; a Resize event changes it and emits resized.
     Vec2 screenSize() const { return screenSize_; }
     Signal<Vec2>& resized() { return resized_; }
@@ -83,6 +89,7 @@ private:
     std::unique_ptr<Node> topLayer_;
     Signal<const InputEvent&> inputHooks_;
     Signal<Vec2> resized_;
+    Signal<std::string_view> soundCued_;
     std::vector<Node*> pendingDeletions_;
     Vec2 screenSize_;
     Vec2 pointerPosition_;

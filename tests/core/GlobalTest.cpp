@@ -264,6 +264,27 @@ TEST_F(GlobalTest, TheVolumeStaysOnItsStepsWhateverIsStoredOrSet) {
     }
 }
 
+TEST(GlobalSavedNumbers, SoundVolumeAndWindowAreHeldAndKept) {
+    SavegameHolding game(
+        R"({"soundVolume":9,"windowWidth":1e300,"windowHeight":-4,"fullscreen":true})");
+    console::Capture capture;
+    game.global.start();
+    EXPECT_EQ(game.global.getSoundVolume(), 5);
+    EXPECT_EQ(wholeOf(game.global.fileState["windowWidth"]), Global::MAX_SAVED_WINDOW_SIDE);
+    EXPECT_EQ(wholeOf(game.global.fileState["windowHeight"]), 0);
+    EXPECT_EQ(game.global.fileState["fullscreen"], true);
+    EXPECT_TRUE(capture.contains("soundVolume"));
+
+    game.global.setSoundVolume(-3);
+    EXPECT_EQ(game.global.getSoundVolume(), 0);
+    game.global.setSoundVolume(2);
+    Global reloaded(game.history, game.database, game.random, 1, nullptr);
+    reloaded.loadGame();
+    EXPECT_EQ(reloaded.getSoundVolume(), 2);
+    // The music keeps its own volume.
+    EXPECT_EQ(reloaded.getMusicVolume(), 3);
+}
+
 TEST(GlobalDamagedSave, IsReportedWithAToastAtStart) {
     SavegameHolding game("{not json");
     Global& global = game.global;
@@ -271,7 +292,8 @@ TEST(GlobalDamagedSave, IsReportedWithAToastAtStart) {
     global.start();
     EXPECT_EQ(
         global.fileState.dump(),
-        R"({"cheated":false,"currentProfile":0,"musicVolume":3,"reducedMotion":false,"textScale":1})");
+        R"({"cheated":false,"currentProfile":0,"musicVolume":3,"soundVolume":3,)"
+        R"("reducedMotion":false,"textScale":1,"windowWidth":0,"windowHeight":0,"fullscreen":false})");
     EXPECT_TRUE(capture.contains("savegame.json"));
     // Nothing shows toasts yet: the report waits in the queue, behind nothing.
     ASSERT_EQ(global.toasts.size(), 1u);

@@ -128,6 +128,30 @@ TEST_F(WindowTest, OtherKeysArriveByNameOnPressAndRelease) {
     EXPECT_EQ(released[0].key, "`");
 }
 
+TEST(WindowPlacement, ASavedSizeIsHeldWithinTheDisplay) {
+    struct Case {
+        Window::Placement wanted;
+        int displayWidth;
+        int displayHeight;
+        int width;
+        int height;
+    };
+    const std::vector<Case> cases{
+        {{540, 960, false}, 1920, 1080, 540, 960},
+        {{3000, 4000, true}, 1920, 1080, 1920, 1080},
+        {{20, 30, false}, 1920, 1080, Window::SMALLEST_SIDE, Window::SMALLEST_SIDE},
+        // A display that reports nothing usable still gets a window.
+        {{540, 960, false}, 0, 0, Window::SMALLEST_SIDE, Window::SMALLEST_SIDE},
+    };
+    for (const Case& c : cases) {
+        const Window::Placement held =
+            Window::heldWithin(c.wanted, c.displayWidth, c.displayHeight);
+        EXPECT_EQ(held.width, c.width) << c.wanted.width;
+        EXPECT_EQ(held.height, c.height) << c.wanted.height;
+        EXPECT_EQ(held.fullscreen, c.wanted.fullscreen);
+    }
+}
+
 TEST_F(WindowTest, ClipboardKeepsWhatWasCopied) {
     EXPECT_TRUE(clipboard::setText("{\"level\": 12}"));
     EXPECT_EQ(clipboard::text(), "{\"level\": 12}");

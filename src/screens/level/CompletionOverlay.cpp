@@ -119,6 +119,10 @@ void CompletionOverlay::_show(const std::string& type) {
     showRecordAndScore(type == "completed" || type == "win");
 
     setVisible(true);
+    if (SceneTree* live = tree()) {
+        const bool ended = type == "timeout" || type == "die";
+        live->cueSound(ended ? RUN_ENDED_SOUND : COMPLETED_SOUND);
+    }
     if (fade_) {
         stopAnimation(*fade_);
     }

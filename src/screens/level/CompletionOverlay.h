@@ -27,6 +27,10 @@ public:
     static constexpr const char* RECORD_ICON = "trophy";
     static constexpr const char* SCORE_ICON = "clock-o";
 
+    // Its sounds: a level completed or a target reached, or a run that ended.
+    static constexpr const char* COMPLETED_SOUND = "level-complete";
+    static constexpr const char* RUN_ENDED_SOUND = "run-ended";
+
     explicit CompletionOverlay(ScreenContext& context);
 
     // Fills the overlay for an outcome ("completed", "win", "timeout", "die" or "win_initial"),

@@ -3,6 +3,7 @@
 #include "ui/ColorText.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
+#include "ui/SceneTree.h"
 #include "ui/TextureView.h"
 
 namespace numbleap {
@@ -60,7 +61,10 @@ void GemFlight::fly() {
     });
     gem_->tweenPosition(path_.equation, path_.icon, FLY_SECONDS, Easing::QuadIn)
         .delay(GROW_SECONDS)
-        .onEnd([this] { creditOnce(); });
+        .onEnd([this] {
+            tree()->cueSound(ARRIVAL_SOUND);
+            creditOnce();
+        });
     gem_->tween(SHRINK_SECONDS, Easing::QuadOut,
                 [this, full](float k) {
                     gem_->setSize(interpolate(full, Vec2{}, k));

@@ -21,6 +21,8 @@ class TextureView;
 class GemFlight : public Node {
 public:
     static constexpr float GEM_SIZE = 128;
+    // Heard as the gem reaches the counter.
+    static constexpr const char* ARRIVAL_SOUND = "gem";
     static constexpr double GROW_SECONDS = 0.2;
     static constexpr double FLY_SECONDS = 0.4;
     static constexpr double SHRINK_SECONDS = 0.2;

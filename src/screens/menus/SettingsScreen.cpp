@@ -17,7 +17,8 @@ namespace {
 
 constexpr float WIDTH = 1080;
 constexpr float PANEL_WIDTH = 920;
-constexpr float PANEL_HEIGHT = 560;
+constexpr float PANEL_HEIGHT = 800;
+constexpr float ROW_HEIGHT = 240;
 constexpr float PANEL_PADDING = 60;
 constexpr Vec2 BUTTON_SIZE{640, 140};
 
@@ -25,29 +26,20 @@ constexpr Vec2 BUTTON_SIZE{640, 140};
 
 SettingsScreen::SettingsScreen(ScreenContext& context) : Screen(context) {
     Services& all = services();
-    emplace<HeadingPanel>("Settings", "Music and players");
+    emplace<HeadingPanel>("Settings", "Music, sound and players");
 
     panel_ = &emplace<Panel>(menu_style::glass());
     panel_->setSize({PANEL_WIDTH, PANEL_HEIGHT});
-    musicLabel_ = &panel_->emplace<Label>("Music", FontStyle{"bold", 70});
-    musicLabel_->setPosition({PANEL_PADDING, PANEL_PADDING});
-    musicLabel_->setSize({400, 90});
-    musicLabel_->setAlign(TextAlign::Left, VerticalAlign::Centre);
-    volumeLabel_ = &panel_->emplace<Label>("", FontStyle{"medium", 60}, menu_style::TEXT_SOFT);
-    volumeLabel_->setPosition({PANEL_WIDTH - PANEL_PADDING - 300, PANEL_PADDING});
-    volumeLabel_->setSize({300, 90});
-    volumeLabel_->setAlign(TextAlign::Right, VerticalAlign::Centre);
-
-    slider_ = &panel_->emplace<Slider>(0, MAX_VOLUME, 1);
-    slider_->setPosition({PANEL_PADDING + Slider::KNOB_RADIUS, PANEL_PADDING + 150});
-    slider_->setSize({PANEL_WIDTH - 2 * (PANEL_PADDING + Slider::KNOB_RADIUS), 90});
-    const auto volume = static_cast<int>(all.global.getMusicVolume());
-    slider_->setValue(volume);
-    showVolume(volume);
-    slider_->valueChanged.connect(*this, [this](double value) { _on_Slider_value_changed(value); });
+    music_ = addVolumeRow("Music", 0, all.global.getMusicVolume());
+    music_.slider->valueChanged.connect(*this,
+                                        [this](double value) { _on_Slider_value_changed(value); });
+    sound_ = addVolumeRow("Sound", 1, all.global.getSoundVolume());
+    sound_.slider->valueChanged.connect(
+        *this, [this](double value) { _on_SoundSlider_value_changed(value); });
 
     profilesButton_ = &panel_->emplace<ThemedButton>(all.data, "Profiles", true);
-    profilesButton_->setPosition({(PANEL_WIDTH - BUTTON_SIZE.x) / 2, PANEL_PADDING + 300});
+    profilesButton_->setPosition(
+        {(PANEL_WIDTH - BUTTON_SIZE.x) / 2, PANEL_PADDING + 2 * ROW_HEIGHT + 60});
     profilesButton_->setSize(BUTTON_SIZE);
     profilesButton_->pressed.connect(*this, [this] { _on_Profiles_pressed(); });
 
@@ -58,6 +50,26 @@ SettingsScreen::SettingsScreen(ScreenContext& context) : Screen(context) {
     backButton_ = &emplace<ThemedButton>(all.data, "Back");
     backButton_->setSize(BUTTON_SIZE);
     backButton_->pressed.connect(*this, [this] { _on_Back_pressed(); });
+}
+
+SettingsScreen::VolumeRow SettingsScreen::addVolumeRow(const char* name, int row,
+                                                       std::int64_t volume) {
+    const float top = PANEL_PADDING + static_cast<float>(row) * ROW_HEIGHT;
+    VolumeRow made;
+    auto& label = panel_->emplace<Label>(name, FontStyle{"bold", 70});
+    label.setPosition({PANEL_PADDING, top});
+    label.setSize({400, 90});
+    label.setAlign(TextAlign::Left, VerticalAlign::Centre);
+    made.value = &panel_->emplace<Label>("", FontStyle{"medium", 60}, menu_style::TEXT_SOFT);
+    made.value->setPosition({PANEL_WIDTH - PANEL_PADDING - 300, top});
+    made.value->setSize({300, 90});
+    made.value->setAlign(TextAlign::Right, VerticalAlign::Centre);
+    made.slider = &panel_->emplace<Slider>(0, MAX_VOLUME, 1);
+    made.slider->setPosition({PANEL_PADDING + Slider::KNOB_RADIUS, top + 110});
+    made.slider->setSize({PANEL_WIDTH - 2 * (PANEL_PADDING + Slider::KNOB_RADIUS), 90});
+    made.slider->setValue(static_cast<double>(volume));
+    showVolume(made, static_cast<int>(volume));
+    return made;
 }
 
 void SettingsScreen::layoutChildren() {
@@ -71,13 +83,19 @@ void SettingsScreen::layoutChildren() {
 
 void SettingsScreen::_on_Slider_value_changed(double value) {
     const auto volume = static_cast<int>(std::lround(value));
-    showVolume(volume);
+    showVolume(music_, volume);
     services().global.setMusicVolume(volume);
 }
 
-void SettingsScreen::showVolume(int volume) {
-    volumeLabel_->setText(
-        volume == 0 ? "Off" : std::to_string(volume) + " / " + std::to_string(MAX_VOLUME));
+void SettingsScreen::_on_SoundSlider_value_changed(double value) {
+    const auto volume = static_cast<int>(std::lround(value));
+    showVolume(sound_, volume);
+    services().global.setSoundVolume(volume);
+}
+
+void SettingsScreen::showVolume(const VolumeRow& row, int volume) {
+    row.value->setText(volume == 0 ? "Off"
+                                   : std::to_string(volume) + " / " + std::to_string(MAX_VOLUME));
 }
 
 void SettingsScreen::_on_Profiles_pressed() {

@@ -3,6 +3,8 @@
 #include "core/Global.h"
 #include "screens/shell/Screen.h"
 
+#include <cstdint>
+
 namespace numbleap {
 
 class Button;
@@ -10,8 +12,8 @@ class Label;
 class Panel;
 class Slider;
 
-// The settings: the music volume in steps from 0 (silent) to 5, and the ways to the profiles and
-// to the options.
+// The settings: the volumes of the music and of the sounds, each in steps from 0 (silent) to 5,
+// and the ways to the profiles and to the options.
 class SettingsScreen : public Screen {
 public:
     static constexpr int MAX_VOLUME = static_cast<int>(Global::MAX_MUSIC_VOLUME);
@@ -19,6 +21,7 @@ public:
     explicit SettingsScreen(ScreenContext& context);
 
     void _on_Slider_value_changed(double value);
+    void _on_SoundSlider_value_changed(double value);
     void _on_Profiles_pressed();
     void _on_Options_pressed();
     void _on_Back_pressed();
@@ -27,12 +30,17 @@ protected:
     void layoutChildren() override;
 
 private:
-    void showVolume(int volume);
+    // A volume's name, its step as text and its slider.
+    struct VolumeRow {
+        Label* value = nullptr;
+        Slider* slider = nullptr;
+    };
+    VolumeRow addVolumeRow(const char* name, int row, std::int64_t volume);
+    static void showVolume(const VolumeRow& row, int volume);
 
     Panel* panel_ = nullptr;
-    Label* musicLabel_ = nullptr;
-    Label* volumeLabel_ = nullptr;
-    Slider* slider_ = nullptr;
+    VolumeRow music_;
+    VolumeRow sound_;
     Button* profilesButton_ = nullptr;
     // To the second page: less motion and text size.
     Button* optionsButton_ = nullptr;

@@ -15,7 +15,7 @@ namespace numbleap {
 Wrapper::Wrapper(ScreenContext& context, ShellSettings settings)
     : context_(context), settings_(std::move(settings)), backgrounds_(&emplace<BackgroundLayers>()),
       pageArea_(&emplace<Node>()), hud_(&emplace<HUD>(context)),
-      song_(settings_.songFile, settings_.audio) {
+      song_(settings_.songFile, settings_.audio), sounds_(context.services, settings_.sounds) {
     // A screen's parts that slide in and out stay out of sight beyond the game's column.
     pageArea_->setClipsChildren(true);
 }
@@ -29,6 +29,7 @@ void Wrapper::enterTree() {
     services.history.History_routeChanged.connect(
         *this, [this](const Route& prev, const Route& next) { handleRouteChanged(prev, next); });
     tree()->resized().connect(*this, [this](Vec2 size) { fitToScreen(size); });
+    sounds_.listen(*this);
     fitToScreen(tree()->screenSize());
 
     startTimer();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/JsonValues.h"
+#include "screens/shell/GameSounds.h"
 #include "screens/shell/ScreenContext.h"
 #include "screens/shell/ThemeSong.h"
 #include "ui/Node.h"
@@ -21,12 +22,14 @@ class Route;
 struct ShellSettings {
     std::filesystem::path songFile;
     AudioDevice& audio;
+    SoundPlayer& sounds;
     // How long after the last advert the next one is queued.
     double advertIntervalSeconds = 180;
 };
 
 // The main scene, shown from start to end: the two background layers, the page area holding
-// the one screen of the current route, the heading bar, the theme song and the advert timer;
+// the one screen of the current route, the heading bar, the theme song, the game's sounds and the
+// advert timer;
 // toasts go on the tree's top layer, over everything. It turns every route change into a new
 // screen built from scratch, and shows the profile creation screen instead while the current
 // profile lacks its picture, difficulty or creation date.
@@ -46,6 +49,7 @@ public:
     BackgroundLayers& backgrounds() { return *backgrounds_; }
     HUD& hud() { return *hud_; }
     const ThemeSong& song() const { return song_; }
+    GameSounds& sounds() { return sounds_; }
 
 protected:
     void enterTree() override;
@@ -61,6 +65,7 @@ private:
     Node* pageArea_;
     HUD* hud_;
     ThemeSong song_;
+    GameSounds sounds_;
     std::optional<AnimationId> advertTimer_;
 };
 

@@ -1,0 +1,9 @@
+#include "platform/Window.h"
+
+namespace numbleap {
+
+bool Window::placesItself() {
+    return true;
+}
+
+} // namespace numbleap
