@@ -69,9 +69,11 @@ void FrameLoop::runFrame(double dt) {
     scripted.shots.insert(scripted.shots.end(), queuedShots_.begin(), queuedShots_.end());
     queuedShots_.clear();
     for (const InputEvent& event : events) {
-        if (event.kind != InputEvent::Kind::Back) {
-            tree_.dispatch(event);
-        } else if (backRequested.size() > 0) {
+        // The back request too goes to the screens first: a level lets go of a selection.
+        if (tree_.dispatch(event) || event.kind != InputEvent::Kind::Back) {
+            continue;
+        }
+        if (backRequested.size() > 0) {
             backRequested.emit();
         } else {
             quit();

@@ -148,6 +148,8 @@ public:
     // Whether the widget at pos holds the number chosen just before the last one.
     bool canRemoveNumber(Vec2 pos) const;
     void removeNumber();
+    // Lets go of the whole selection without judging it (the back request of the keyboard).
+    void clearSelection();
     Json getSelectedNumbers();
     // Empty as soon as one entry has no position.
     std::vector<Vec2> getSelectedNumberPositions() const;

@@ -49,6 +49,14 @@ void LevelStore::removeNumber() {
     Level_selectedNumbersChanged.emit();
 }
 
+void LevelStore::clearSelection() {
+    if (state.selectedNumberDescriptors.empty()) {
+        return;
+    }
+    state.selectedNumberDescriptors.clear();
+    Level_selectedNumbersChanged.emit();
+}
+
 Json LevelStore::getSelectedNumbers() {
     const Json& wheel = getNumbers();
     Json numbers = Json::array();

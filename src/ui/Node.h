@@ -11,6 +11,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -89,6 +90,15 @@ public:
     // their parts do not show through one another, and the picture is blended at once.
     bool fadesAsOne() const { return fadesAsOne_; }
     void setFadesAsOne(bool asOne) { fadesAsOne_ = asOne; }
+
+    // Keyboard focus. A node that accepts it can carry the focus ring (every control does), and
+    // while focused it is offered the keys that nothing else used. A visible focus scope (a
+    // pop-up, an overlay) keeps the ring among the nodes inside it.
+    virtual bool acceptsFocus() const { return false; }
+    // True when the key was used.
+    virtual bool focusedKey(const std::string& /*key*/) { return false; }
+    void setFocusScope(bool scope) { focusScope_ = scope; }
+    bool isFocusScope() const { return focusScope_; }
 
     // A node marked so, with everything below it, keeps processing and animating while the game
     // is paused.
@@ -182,6 +192,7 @@ private:
     bool clipsChildren_ = false;
     bool fadesAsOne_ = false;
     bool runsWhilePaused_ = false;
+    bool focusScope_ = false;
     bool discarded_ = false;
     bool readyDone_ = false;
     bool needsLayout_ = true;

@@ -6,6 +6,8 @@ namespace numbleap {
 
 PopupPanel::PopupPanel(BoxStyle style) : Panel(style) {
     setVisible(false);
+    // While open, the keyboard's ring stays on the pop-up's controls.
+    setFocusScope(true);
 }
 
 void PopupPanel::open() {

@@ -34,6 +34,14 @@ void Pressable::firePress() {
     pressed.emit();
 }
 
+bool Pressable::focusedKey(const std::string& key) {
+    if (disabled_ || (key != "Return" && key != "Space" && key != "Keypad Enter")) {
+        return false;
+    }
+    firePress();
+    return true;
+}
+
 bool Pressable::input(const InputEvent& event) {
     if (!event.isPointer()) {
         return false;

@@ -18,6 +18,9 @@ public:
     Signal<> pressed;
 
     bool disabled() const { return disabled_; }
+    // Enter and Space press the focused control, as a click does.
+    bool acceptsFocus() const override { return !disabled_; }
+    bool focusedKey(const std::string& key) override;
     void setDisabled(bool disabled);
     ControlState state() const;
     // Forgets a press under way, so that its release fires nothing (a list that starts scrolling

@@ -146,11 +146,12 @@ void SceneTree::setScreenSize(Vec2 size) {
     topLayer_->setSize(size);
 }
 
-void SceneTree::dispatch(const InputEvent& event) {
+bool SceneTree::dispatch(const InputEvent& event) {
     if (event.isPointer()) {
         pointerPosition_ = event.position;
         if (event.kind == InputEvent::Kind::PointerPress) {
             pointerDown_ = true;
+            focusRing_.hide();
         } else if (event.kind == InputEvent::Kind::PointerRelease) {
             pointerDown_ = false;
         }
@@ -161,9 +162,14 @@ void SceneTree::dispatch(const InputEvent& event) {
     }
     layout();
     inputHooks_.emit(event);
-    if (!NodeWalker::input(*topLayer_, event)) {
-        NodeWalker::input(*root_, event);
+    if (NodeWalker::input(*topLayer_, event) || NodeWalker::input(*root_, event)) {
+        return true;
     }
+    if (event.kind == InputEvent::Kind::KeyPress) {
+        layout();
+        return focusRing_.handleKey(*root_, *topLayer_, event.key, screenSize_);
+    }
+    return false;
 }
 
 void SceneTree::process(double dt) {
@@ -213,6 +219,7 @@ void SceneTree::draw(Canvas& canvas) {
     layout();
     NodeWalker::draw(*root_, canvas);
     NodeWalker::draw(*topLayer_, canvas);
+    focusRing_.draw(canvas, *root_, *topLayer_, screenSize_);
 }
 
 void SceneTree::step(double dt) {

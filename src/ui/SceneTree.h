@@ -3,6 +3,7 @@
 #include "base/Signal.h"
 #include "platform/Geometry.h"
 #include "platform/InputEvent.h"
+#include "ui/FocusRing.h"
 #include "ui/Node.h"
 
 #include <memory>
@@ -32,8 +33,11 @@ public:
     // the hook ends when the node leaves the tree.
     Signal<const InputEvent&>& inputHooks() { return inputHooks_; }
     // Input hooks first, then the nodes from the top-most (the top layer's last child, deepest
-    // first) down to the root, until one handles the event. Hidden nodes get nothing.
-    void dispatch(const InputEvent& event);
+    // first) down to the root, until one handles the event. Hidden nodes get nothing. A key that
+    // no node used goes to the focus ring; a press of the pointer hides the ring. True when a
+    // node or the ring used the event.
+    bool dispatch(const InputEvent& event);
+    FocusRing& focusRing() { return focusRing_; }
 
     // process(dt) of every node, parents first; while paused only of nodes that run while paused.
     void process(double dt);
@@ -90,6 +94,7 @@ private:
     Signal<const InputEvent&> inputHooks_;
     Signal<Vec2> resized_;
     Signal<std::string_view> soundCued_;
+    FocusRing focusRing_;
     std::vector<Node*> pendingDeletions_;
     Vec2 screenSize_;
     Vec2 pointerPosition_;

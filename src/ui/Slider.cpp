@@ -52,6 +52,15 @@ void Slider::moveTo(double value) {
     }
 }
 
+bool Slider::focusedKey(const std::string& key) {
+    if (disabled_ || (key != "Left" && key != "Right")) {
+        return false;
+    }
+    const double step = step_ > 0 ? step_ : (maximum_ - minimum_) / 10;
+    moveTo(value_ + (key == "Right" ? step : -step));
+    return true;
+}
+
 bool Slider::input(const InputEvent& event) {
     if (!event.isPointer() || disabled_) {
         return event.kind == InputEvent::Kind::PointerPress && containsScreenPoint(event.position);

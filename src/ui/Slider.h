@@ -23,6 +23,9 @@ public:
     bool disabled() const { return disabled_; }
     void setDisabled(bool disabled);
     bool dragging() const { return dragging_; }
+    // Focused, Left and Right move the value a step (a tenth of the range without steps).
+    bool acceptsFocus() const override { return !disabled_; }
+    bool focusedKey(const std::string& key) override;
 
 protected:
     bool input(const InputEvent& event) override;

@@ -66,6 +66,8 @@ CompletionOverlay::CompletionOverlay(ScreenContext& context)
     : Panel(BoxStyle{DimmedPopup::DIM, 0, 0, TRANSPARENT, WHITE}), services_(context.services),
       card_(&emplace<Panel>(overlay_style::card())), content_(&card_->emplace<VerticalBox>(40)),
       heading_(&content_->emplace<Label>("", FontStyle{"bold", 84}, overlay_style::GOLD)) {
+    // Over the level, the keyboard's ring stays on the overlay's buttons.
+    setFocusScope(true);
     content_->setFillsAcross(false);
     lineOf(*content_, scoreIcon_, scoreText_, 80, FontStyle{"bold", 100});
     scoreIcon_->setIcon(SCORE_ICON);

@@ -23,6 +23,12 @@ constexpr Color RING{255, 255, 255, 0xe6};
 // A chosen number swells a little and settles back.
 constexpr double POP_SECONDS = 0.16;
 constexpr float POP_GROWTH = 0.14f;
+// The key hint sits on the disc's rim, up and to the right.
+const FontStyle KEY_HINT_FONT{"bold", 34};
+constexpr Color KEY_HINT_COLOR{0x3a, 0x4a, 0x6a, 0xff};
+constexpr Color KEY_HINT_FILL{0xff, 0xd8, 0x5a, 0xff};
+constexpr float KEY_HINT_SIZE = 46;
+constexpr Vec2 KEY_HINT_OFFSET{34, -84};
 
 } // namespace
 
@@ -32,6 +38,16 @@ NumberWidget::NumberWidget(Services& services, std::int64_t index, const std::st
     label_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
     label_->setSize({2 * HIT_SIZE, 2 * HIT_SIZE});
     label_->setPosition({-HIT_SIZE, -HIT_SIZE});
+}
+
+void NumberWidget::showKeyHint(const std::string& key) {
+    if (!keyHint_) {
+        keyHint_ = &emplace<Label>(key, KEY_HINT_FONT, KEY_HINT_COLOR);
+        keyHint_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
+        keyHint_->setSize({KEY_HINT_SIZE, KEY_HINT_SIZE});
+        keyHint_->setPosition(KEY_HINT_OFFSET);
+    }
+    keyHint_->setText(key);
 }
 
 void NumberWidget::select() {
@@ -80,6 +96,10 @@ void NumberWidget::draw(Canvas& canvas) {
         canvas.strokeCircle({0, 0}, DISC_RADIUS - RING_WIDTH / 2, RING_WIDTH, RING);
     } else {
         canvas.fillCircle({0, 0}, DISC_RADIUS, DISC_FILL);
+    }
+    if (keyHint_) {
+        canvas.fillCircle(KEY_HINT_OFFSET + Vec2{KEY_HINT_SIZE / 2, KEY_HINT_SIZE / 2},
+                          KEY_HINT_SIZE / 2, KEY_HINT_FILL);
     }
 }
 

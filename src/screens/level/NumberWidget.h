@@ -28,6 +28,10 @@ public:
     void select();
     void unselect();
     const Label& label() const { return *label_; }
+    // The small key hint by the disc ("1" to "7", its place on the wheel), shown once the player
+    // has used a key in the level.
+    void showKeyHint(const std::string& key);
+    const Label* keyHint() const { return keyHint_; }
 
     // Whether a point, relative to the widget's position, hits the number: the square from
     // -HIT_SIZE to HIT_SIZE, its left and top edges in, its right and bottom edges out.
@@ -41,6 +45,7 @@ private:
     Services& services_;
     std::int64_t index_;
     Label* label_;
+    Label* keyHint_ = nullptr;
     Color selectedFill_;
     bool isSelected_ = false;
     bool stopped_ = false;

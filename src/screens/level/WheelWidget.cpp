@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <string_view>
 
 namespace numbleap {
 
@@ -59,6 +61,63 @@ void WheelWidget::addNums() {
         number.setPosition(placeOf(i, numbers.size()));
         numberInstances_.push_back(&number);
     }
+    if (keyHints_) {
+        showKeyHints();
+    }
+}
+
+void WheelWidget::showKeyHints() {
+    keyHints_ = true;
+    for (std::size_t i = 0; i < numberInstances_.size() && i < KEYED_NUMBERS; ++i) {
+        numberInstances_[i]->showKeyHint(std::to_string(i + 1));
+    }
+}
+
+bool WheelWidget::input(const InputEvent& event) {
+    LevelStore& level = services_.levelStore;
+    if (event.kind == InputEvent::Kind::Back) {
+        if (level.state.selectedNumberDescriptors.empty() || level.state.isSwiping) {
+            return false;
+        }
+        level.clearSelection();
+        return true;
+    }
+    if (event.kind != InputEvent::Kind::KeyPress || levelPlay(services_) != LevelPlay::Playing ||
+        tree()->paused()) {
+        return false;
+    }
+    return handleKey(event.key);
+}
+
+bool WheelWidget::handleKey(const std::string& key) {
+    LevelStore& level = services_.levelStore;
+    // SDL names the number row's keys "1" and the keypad's "Keypad 1".
+    const std::string digit =
+        key.starts_with("Keypad ") ? key.substr(std::string_view("Keypad ").size()) : key;
+    if (digit.size() == 1 && digit[0] >= '1' &&
+        static_cast<std::size_t>(digit[0] - '0') <= KEYED_NUMBERS) {
+        showKeyHints();
+        const auto place = static_cast<std::size_t>(digit[0] - '1');
+        if (place < numberInstances_.size() && !numberInstances_[place]->isSelected() &&
+            !level.state.isSwiping) {
+            level.addNumber(numberInstances_[place]->index(), numberInstances_[place]->position());
+        }
+        return true;
+    }
+    if (level.state.isSwiping || level.state.selectedNumberDescriptors.empty()) {
+        return false;
+    }
+    if (key == "Backspace") {
+        showKeyHints();
+        level.removeNumber();
+        return true;
+    }
+    if (key == "Return" || key == "Keypad Enter") {
+        showKeyHints();
+        level.checkNums();
+        return true;
+    }
+    return false;
 }
 
 void WheelWidget::updateWheel() {
@@ -107,7 +166,11 @@ void WheelWidget::process(double /*dt*/) {
 
 void WheelWidget::updateTrail() {
     trail_->setPoints(services_.levelStore.getSelectedNumberPositions());
-    trail_->setPointer(tree() ? std::optional(toLocal(tree()->pointerPosition())) : std::nullopt);
+    // Only a finger or the mouse held down draws on to the pointer; a selection made with the
+    // keys ends at its last number.
+    const bool swiping = services_.levelStore.state.isSwiping;
+    trail_->setPointer(tree() && swiping ? std::optional(toLocal(tree()->pointerPosition()))
+                                         : std::nullopt);
 }
 
 void WheelWidget::layoutChildren() {

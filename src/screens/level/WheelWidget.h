@@ -33,13 +33,23 @@ public:
     // Replaces every number widget by the current wheel's.
     void updateWheel();
 
+    // Keyboard play: the keys 1 to 7 join the number at that place of the wheel (the first
+    // straight up, then clockwise) as a drag across it does; Backspace takes the last one back;
+    // Enter checks the selection. The back request first lets go of a selection. The numbers
+    // show their keys from the first key pressed in the level.
+    static constexpr std::size_t KEYED_NUMBERS = 7;
+    bool showsKeyHints() const { return keyHints_; }
+
 protected:
     void enterTree() override;
     void process(double dt) override;
     void layoutChildren() override;
     void draw(Canvas& canvas) override;
+    bool input(const InputEvent& event) override;
 
 private:
+    bool handleKey(const std::string& key);
+    void showKeyHints();
     void handleSelectedNumbersChanged();
     void updateTrail();
     Vec2 placeOf(std::size_t i, std::size_t count) const;
@@ -49,6 +59,7 @@ private:
     std::vector<NumberWidget*> numberInstances_;
     bool built_ = false;
     bool trailStopped_ = false;
+    bool keyHints_ = false;
 };
 
 } // namespace numbleap
