@@ -26,7 +26,8 @@ protected:
     }
     bool input(const InputEvent& event) override {
         log_.push_back(event.kind == InputEvent::Kind::PointerPress ? "press" : "input");
-        return true;
+        // The back request is offered to the screens too; this one leaves it to the loop.
+        return event.kind != InputEvent::Kind::Back;
     }
     void draw(Canvas&) override { log_.push_back("draw"); }
 
@@ -78,6 +79,23 @@ TEST_F(FrameLoopTest, BackQuitsUnlessSomeoneTakesIt) {
     loop.setScript(*InputScript::parse("key Escape\nwait 5"));
     EXPECT_EQ(loop.run(), 6);
     EXPECT_EQ(backs, 1);
+}
+
+TEST_F(FrameLoopTest, AScreenThatTakesTheBackRequestKeepsTheGameWhereItIs) {
+    // A level with a selection lets go of it instead of leaving.
+    class BackTaker : public Node {
+    protected:
+        bool input(const InputEvent& event) override {
+            return event.kind == InputEvent::Kind::Back;
+        }
+    };
+    tree.root().emplace<BackTaker>();
+    FrameLoop loop(*window, tree, {true, std::nullopt, "."});
+    int backs = 0;
+    loop.backRequested.connect(tree.root(), [&backs] { ++backs; });
+    loop.setScript(*InputScript::parse("key Escape\nwait 5"));
+    EXPECT_EQ(loop.run(), 6);
+    EXPECT_EQ(backs, 0);
 }
 
 TEST_F(FrameLoopTest, ShotsArePngsOfTheWholeScreen) {

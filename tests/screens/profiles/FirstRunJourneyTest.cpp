@@ -28,11 +28,9 @@ class FirstRunJourneyTest : public test::GameFixture, public ::testing::WithPara
 protected:
     // The savegame of a first start: nothing, or the text size chosen.
     Json startingSavegame() const {
-        return Json{{"cheated", false},
-                    {"currentProfile", 0},
-                    {"musicVolume", 3},
-                    {"reducedMotion", false},
-                    {"textScale", GetParam()}};
+        return Json{{"cheated", false}, {"currentProfile", 0},    {"musicVolume", 3},
+                    {"soundVolume", 3}, {"reducedMotion", false}, {"textScale", GetParam()},
+                    {"windowWidth", 0}, {"windowHeight", 0},      {"fullscreen", false}};
     }
     void startGame() {
         if (GetParam() != 1) {
