@@ -257,6 +257,9 @@ void Window::setFullscreen(bool fullscreen) {
     }
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         report(fullscreen ? "cannot go full screen" : "cannot leave full screen");
+    } else if (!fullscreen && windowed_.width > 0 && windowed_.height > 0) {
+        // Not every window manager gives the window its old size back by itself.
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
     }
 }
 
