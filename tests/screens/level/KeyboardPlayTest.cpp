@@ -1,14 +1,19 @@
 #include "LevelPlayFixture.h"
+#include "screens/arcade/ModeLevel.h"
+#include "screens/arcade/ModeWrapper.h"
 #include "screens/level/CompletionOverlay.h"
 #include "screens/level/LevelPopup.h"
 #include "screens/level/TutorialPanel.h"
 #include "screens/widgets/ButtonWrapper.h"
+#include "screens/widgets/RoundButton.h"
 #include "ui/Button.h"
 #include "ui/DragTrail.h"
 #include "ui/FocusRing.h"
 #include "ui/Label.h"
 #include "ui/SceneTree.h"
 #include "ui/Slider.h"
+
+#include <fstream>
 
 namespace numbleap::test {
 namespace {
@@ -97,8 +102,29 @@ TEST_F(KeyboardPlayTest, ANewPlayerPlaysTheFirstJourneyLevelWithTheKeyboard) {
     EXPECT_EQ(wholeOf(services().history.currentRoute().data["level"]), 1);
 }
 
-TEST_F(KeyboardPlayTest, AnArcadeRunIsPlayedToItsEndWithTheKeyboard) {
-    startReturningPlayerAt({{"level", 1}, {"mode", "suddenDeath"}});
+TEST_F(KeyboardPlayTest, AnArcadeRunIsPlayedFromTheTitleToItsEndWithTheKeyboard) {
+    Json profile = ProfileStore::templateState;
+    profile["avatar"] = "fox";
+    profile["created"] = "3/4/2026";
+    profile["difficulty"] = "beginner";
+    profile["isTutorialComplete"] = true;
+    profile["modes"]["suddenDeath"] =
+        Json{{"locked", false}, {"levelCompleted", 0}, {"levelUnlocked", 1}};
+    std::ofstream(dir.path() / "profiles.json") << Json::array({profile}).dump() << '\n';
+    startGame();
+    seconds(0.4);
+    pressWithKeys(*buttonsWithText(tree().root(), "Arcade").at(0));
+    pressWithKeys(*buttonsWithText(tree().root(), "Sudden Death").at(0));
+    seconds(0.4);
+    ASSERT_EQ(services().history.currentRoute().path, "/arcade/suddenDeath");
+    const std::vector<ModeWrapper*> carousels = findAll<ModeWrapper>(
+        tree().root(), [](ModeWrapper& shown) { return !shown.isDiscarded(); });
+    ASSERT_EQ(carousels.size(), 1u);
+    shot("keyboard-4-carousel");
+    pressWithKeys(carousels[0]->cards().at(0)->playControl());
+    seconds(0.4);
+    ASSERT_EQ(services().history.currentRoute().path, "/level");
+
     LevelScreen& run = screen();
     typeAnswer(answerFor(services(), true));
     EXPECT_GT(level().getPoints(), 0);
@@ -108,7 +134,7 @@ TEST_F(KeyboardPlayTest, AnArcadeRunIsPlayedToItsEndWithTheKeyboard) {
     CompletionOverlay& overlay = run.completionOverlay();
     ASSERT_TRUE(overlay.visible());
     EXPECT_EQ(overlay.type(), "die");
-    shot("keyboard-4-run-ended");
+    shot("keyboard-5-run-ended");
     // Retry from the keyboard.
     pressWithKeys(overlay.mainButton());
     seconds(0.5);
@@ -133,7 +159,7 @@ TEST_F(KeyboardPlayTest, ArrowsFollowTheLayoutAndThePointerHidesTheRing) {
     play("key Down");
     ASSERT_NE(focused(), nullptr);
     EXPECT_GT(focused()->globalRect().centre().y, order[0]->globalRect().centre().y);
-    shot("keyboard-5-settings-ring");
+    shot("keyboard-6-settings-ring");
     // A focused slider takes Left and Right as steps of its value.
     const std::vector<Slider*> sliders = findAll<Slider>(tree().root());
     ASSERT_EQ(sliders.size(), 2u);
