@@ -73,29 +73,24 @@ TEST_F(FrameLoopTest, BackQuitsUnlessSomeoneTakesIt) {
         loop.setScript(*InputScript::parse("key Escape\nwait 5"));
         EXPECT_EQ(loop.run(), 1);
     }
-    FrameLoop loop(*window, tree, {true, std::nullopt, "."});
-    int backs = 0;
-    loop.backRequested.connect(tree.root(), [&backs] { ++backs; });
-    loop.setScript(*InputScript::parse("key Escape\nwait 5"));
-    EXPECT_EQ(loop.run(), 6);
-    EXPECT_EQ(backs, 1);
-}
-
-TEST_F(FrameLoopTest, AScreenThatTakesTheBackRequestKeepsTheGameWhereItIs) {
-    // A level with a selection lets go of it instead of leaving.
+    // A level with a selection lets go of it instead of leaving: a screen may take it first.
     class BackTaker : public Node {
     protected:
         bool input(const InputEvent& event) override {
             return event.kind == InputEvent::Kind::Back;
         }
     };
-    tree.root().emplace<BackTaker>();
-    FrameLoop loop(*window, tree, {true, std::nullopt, "."});
     int backs = 0;
-    loop.backRequested.connect(tree.root(), [&backs] { ++backs; });
-    loop.setScript(*InputScript::parse("key Escape\nwait 5"));
-    EXPECT_EQ(loop.run(), 6);
-    EXPECT_EQ(backs, 0);
+    for (const bool taken : {false, true}) {
+        if (taken) {
+            tree.root().emplace<BackTaker>();
+        }
+        FrameLoop loop(*window, tree, {true, std::nullopt, "."});
+        loop.backRequested.connect(tree.root(), [&backs] { ++backs; });
+        loop.setScript(*InputScript::parse("key Escape\nwait 5"));
+        EXPECT_EQ(loop.run(), 6);
+        EXPECT_EQ(backs, 1) << taken;
+    }
 }
 
 TEST_F(FrameLoopTest, ShotsArePngsOfTheWholeScreen) {
