@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "ui/Node.h"
+#include "ui/ScrollArea.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,47 @@ Rect shownRect(const Node& node, Vec2 screenSize) {
     return shown;
 }
 
+// The scrolling area that the node lies in, if any.
+ScrollArea* scrollingAreaOf(const Node& node) {
+    for (Node* above = node.parent(); above; above = above->parent()) {
+        if (auto* area = dynamic_cast<ScrollArea*>(above)) {
+            return area;
+        }
+    }
+    return nullptr;
+}
+
+// A node shows on screen, or would once its scrolling area, which shows, is scrolled to it.
+bool canBeShown(const Node& node, Vec2 screenSize) {
+    if (!shownRect(node, screenSize).empty()) {
+        return true;
+    }
+    const ScrollArea* area = scrollingAreaOf(node);
+    return area && !shownRect(*area, screenSize).empty();
+}
+
+// Scrolls the node's area, if it has one, by the least that shows the node and its ring whole.
+void scrollIntoView(const Node& node) {
+    ScrollArea* area = scrollingAreaOf(node);
+    if (!area) {
+        return;
+    }
+    const Rect view = area->globalRect();
+    const Rect wanted = node.globalRect().inset(-2 * FocusRing::MARGIN);
+    Vec2 scroll = area->scroll();
+    if (wanted.y < view.y) {
+        scroll.y -= view.y - wanted.y;
+    } else if (wanted.bottom() > view.bottom()) {
+        scroll.y += std::min(wanted.bottom() - view.bottom(), wanted.y - view.y);
+    }
+    if (wanted.x < view.x) {
+        scroll.x -= view.x - wanted.x;
+    } else if (wanted.right() > view.right()) {
+        scroll.x += std::min(wanted.right() - view.right(), wanted.x - view.x);
+    }
+    area->setScroll(scroll);
+}
+
 // Walks visible nodes in drawing order, collecting the candidates and starting afresh inside
 // each visible focus scope, so that the last scope drawn (the top-most) keeps its own.
 void collect(Node& node, Vec2 screenSize, std::vector<Node*>& found) {
@@ -34,7 +76,7 @@ void collect(Node& node, Vec2 screenSize, std::vector<Node*>& found) {
     if (node.isFocusScope()) {
         found.clear();
     }
-    if (node.acceptsFocus() && !shownRect(node, screenSize).empty()) {
+    if (node.acceptsFocus() && canBeShown(node, screenSize)) {
         found.push_back(&node);
     }
     for (const auto& child : node.children()) {
@@ -75,8 +117,8 @@ std::vector<Node*> FocusRing::candidates(Node& root, Node& topLayer, Vec2 screen
     collect(root, screenSize, found);
     // The top layer is drawn over the screens: a scope there covers them too.
     collect(topLayer, screenSize, found);
-    std::stable_sort(found.begin(), found.end(), [screenSize](const Node* a, const Node* b) {
-        return readsBefore(shownRect(*a, screenSize), shownRect(*b, screenSize));
+    std::stable_sort(found.begin(), found.end(), [](const Node* a, const Node* b) {
+        return readsBefore(a->globalRect(), b->globalRect());
     });
     return found;
 }
@@ -117,14 +159,20 @@ bool FocusRing::handleKey(Node& root, Node& topLayer, const std::string& key, Ve
         return true;
     }
     shown_ = true;
-    return move(all, key);
+    move(all, key, screenSize);
+    scrollIntoView(*focused_);
+    return true;
 }
 
-bool FocusRing::move(const std::vector<Node*>& all, const std::string& key) {
+void FocusRing::move(const std::vector<Node*>& all, const std::string& key, Vec2 screenSize) {
     const auto current = std::find(all.begin(), all.end(), focused_);
     if (current == all.end()) {
-        focused_ = all.front();
-        return true;
+        // The ring starts on the first control in sight, not on one scrolled away.
+        const auto inSight = std::find_if(all.begin(), all.end(), [screenSize](const Node* node) {
+            return !shownRect(*node, screenSize).empty();
+        });
+        focused_ = inSight != all.end() ? *inSight : all.front();
+        return;
     }
     const auto index = static_cast<std::size_t>(current - all.begin());
     const Vec2 direction = directionOf(key);
@@ -149,12 +197,11 @@ bool FocusRing::move(const std::vector<Node*>& all, const std::string& key) {
         }
         if (best) {
             focused_ = best;
-            return true;
+            return;
         }
     }
     const std::size_t count = all.size();
     focused_ = all[forward ? (index + 1) % count : (index + count - 1) % count];
-    return true;
 }
 
 void FocusRing::draw(Canvas& canvas, Node& root, Node& topLayer, Vec2 screenSize) const {

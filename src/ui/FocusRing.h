@@ -14,8 +14,9 @@ class Node;
 // accept focus (every control), Enter and Space press the one under it. The ring shows from the
 // first of these keys and hides at the next press of the pointer, so mouse and keyboard mix.
 //
-// Candidates are the visible nodes that accept focus and show at least partly on screen, inside
-// the top-most visible focus scope when there is one (an open pop-up keeps the ring to itself).
+// Candidates are the visible nodes that accept focus and show at least partly on screen, or lie
+// in a scrolling area that shows, which then scrolls to the one the ring moves to; all inside the
+// top-most visible focus scope when there is one (an open pop-up keeps the ring to itself).
 // Tab goes through them in reading order, rows top to bottom and left to right within a row;
 // an arrow goes to the nearest one that way, or on in reading order when none lies that way.
 // The focused node is only ever compared with the live candidates, so one that went leaves no
@@ -38,7 +39,7 @@ public:
     static std::vector<Node*> candidates(Node& root, Node& topLayer, Vec2 screenSize);
 
 private:
-    bool move(const std::vector<Node*>& all, const std::string& key);
+    void move(const std::vector<Node*>& all, const std::string& key, Vec2 screenSize);
 
     const Node* focused_ = nullptr;
     bool shown_ = false;

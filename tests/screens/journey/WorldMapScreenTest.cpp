@@ -1,6 +1,9 @@
 #include "JourneyFixture.h"
 #include "screens/shell/HUD.h"
 #include "screens/widgets/ButtonWrapper.h"
+#include "ui/FocusRing.h"
+
+#include <set>
 
 namespace numbleap::test {
 namespace {
@@ -117,6 +120,48 @@ TEST_F(WorldMapScreenTest, ASwipeThatEndsOnALevelOpensNothingAndATapAfterItDoes)
     tapOn(next);
     EXPECT_EQ(routePath(), "/level");
     EXPECT_EQ(services().history.currentRoute().get("level"), 320);
+}
+
+// The keyboard reaches every level of a long map: the ring moves onto buttons scrolled out of
+// sight, and the map scrolls to show the one it is on.
+TEST_F(WorldMapScreenTest, TheFocusRingScrollsTheMapToEveryButtonItMovesTo) {
+    startPlayerAt(349);
+    services().history.assign("/journey/summer");
+    seconds(0.5);
+    const Rect screenRect{0, 0, tree().screenSize().x, tree().screenSize().y};
+    const FocusRing& ring = tree().focusRing();
+    const auto focusedButton = [this, &ring]() {
+        return dynamic_cast<LevelButton*>(
+            ring.focused(tree().root(), tree().topLayer(), tree().screenSize()));
+    };
+    // The map opens at its end, on the next level; Tab goes round every control in reading order.
+    const float endScroll = map().scroller().scroll().y;
+    play("key Tab");
+    std::set<std::int64_t> visited;
+    for (int step = 0; step < 120 && visited.size() < 50; ++step) {
+        play("key Tab");
+        const LevelButton* on = focusedButton();
+        if (!on) {
+            continue;
+        }
+        visited.insert(on->levelNum());
+        const Rect at = on->globalRect();
+        EXPECT_TRUE(screenRect.contains(at.position()) &&
+                    screenRect.contains({at.right() - 1, at.bottom() - 1}))
+            << "level " << on->levelNum() << " at " << at.y;
+    }
+    EXPECT_EQ(visited.size(), 50u);
+    EXPECT_LT(map().scroller().scroll().y, endScroll);
+
+    // Enter on a button brought into view by the ring opens its level.
+    play("key Up");
+    const LevelButton* chosen = focusedButton();
+    ASSERT_NE(chosen, nullptr);
+    const std::int64_t level = chosen->levelNum();
+    play("key Return");
+    seconds(0.3);
+    EXPECT_EQ(routePath(), "/level");
+    EXPECT_EQ(wholeOf(services().history.currentRoute().data["level"]), level);
 }
 
 TEST_F(WorldMapScreenTest, AMapOfNoWorldIsEmptyAndSaysSo) {

@@ -1,6 +1,8 @@
 #include "LevelPlayFixture.h"
 #include "screens/arcade/ModeLevel.h"
 #include "screens/arcade/ModeWrapper.h"
+#include "screens/journey/LevelButton.h"
+#include "screens/journey/WorldThumbnail.h"
 #include "screens/level/CompletionOverlay.h"
 #include "screens/level/LevelPopup.h"
 #include "screens/level/TutorialPanel.h"
@@ -50,7 +52,6 @@ protected:
 };
 
 TEST_F(KeyboardPlayTest, ANewPlayerPlaysTheFirstJourneyLevelWithTheKeyboard) {
-    openAtStart = RouteRequest{"/level", Json{{"level", 0}, {"mode", "journey"}}};
     startGame();
     seconds(0.5);
     play("key Tab");
@@ -61,7 +62,20 @@ TEST_F(KeyboardPlayTest, ANewPlayerPlaysTheFirstJourneyLevelWithTheKeyboard) {
     pressWithKeys(*findAll<DifficultyChoice>(tree().root(), [](DifficultyChoice& choice) {
                        return choice.difficulty() == "beginner";
                    }).at(0));
-    frames(2);
+    seconds(0.5);
+
+    // From the title through the list of worlds and the first world's map.
+    pressWithKeys(*buttonsWithText(tree().root(), "Journey").at(0));
+    seconds(0.5);
+    pressWithKeys(*findAll<WorldThumbnail>(tree().root(), [](WorldThumbnail& world) {
+                       return world.worldName() == "grassland" && !world.isDiscarded();
+                   }).at(0));
+    seconds(0.5);
+    pressWithKeys(*findAll<LevelButton>(tree().root(), [](LevelButton& button) {
+                       return button.isNext() && !button.isDiscarded();
+                   }).at(0));
+    seconds(0.5);
+    ASSERT_EQ(services().history.currentRoute().path, "/level");
 
     LevelScreen& first = screen();
     ASSERT_TRUE(first.levelPopup().isOpen());
