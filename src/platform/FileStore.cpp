@@ -103,6 +103,11 @@ std::optional<std::string> FileStore::readWhole(const std::filesystem::path& pat
 
 FileStore::Outcome FileStore::writeWholeAtomically(const std::filesystem::path& path,
                                                    std::string_view text) {
+    // A rename would put the file in place of a device, a pipe or a folder of that name.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        return {false, "cannot replace " + path.string() + ": not a regular file"};
+    }
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

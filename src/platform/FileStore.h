@@ -29,7 +29,8 @@ public:
                                                 std::string* whyNot = nullptr);
     // Writes text to a temporary file beside path, flushes it to the disk and renames it over
     // path, so that path holds either its old or its new text at any moment, even after a crash.
-    // On failure the old file is untouched.
+    // On failure the old file is untouched. Whatever else is at path (a device, a pipe, a folder)
+    // is refused and left as it is.
     static Outcome writeWholeAtomically(const std::filesystem::path& path, std::string_view text);
     // Creates an empty file when nothing is at path yet; an existing file is left as it is, and
     // a link that leads nowhere is not followed.

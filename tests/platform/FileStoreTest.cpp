@@ -5,6 +5,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace numbleap {
 namespace {
@@ -39,6 +40,24 @@ TEST(FileStore, FailuresSayWhy) {
     EXPECT_FALSE(outcome);
     EXPECT_NE(outcome.error.find("inside"), std::string::npos);
     EXPECT_FALSE(FileStore::createEmpty(dir / "missing" / "x"));
+}
+
+// A file written over a pipe, a device or a folder of the same name (a backup sent to
+// /dev/full, say) would take its place; such a name is refused and left as it was.
+TEST(FileStore, WritingOverSomethingThatIsNoFileIsRefused) {
+    test::TempDir dir;
+    const auto pipe = dir / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto folder = dir / "folder";
+    std::filesystem::create_directory(folder);
+    for (const auto& path : {pipe, folder}) {
+        const FileStore::Outcome outcome = FileStore::writeWholeAtomically(path, "x");
+        EXPECT_FALSE(outcome) << path;
+        EXPECT_NE(outcome.error.find("not a regular file"), std::string::npos) << outcome.error;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_FALSE(FileStore::exists(dir / "pipe.tmp"));
 }
 
 TEST(FileStore, RenameAsideNeverOverwrites) {
