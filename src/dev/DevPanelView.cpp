@@ -172,7 +172,7 @@ void DevPanelView::drawMainPage() {
 }
 
 void DevPanelView::drawInspector() {
-    LevelStoreInspector& inspector = devTools_.inspector();
+    LevelStateReadout& inspector = devTools_.inspector();
     const float boxHeight =
         ImGui::GetContentRegionAvail().y * 0.5F - ImGui::GetFrameHeightWithSpacing() * 2.5F;
     ImGui::TextUnformatted("Saved state");

@@ -6,7 +6,7 @@
 
 namespace numbleap {
 
-DevTools::DevTools(Services& services, LevelStoreInspector::ClipboardSetter clipboard)
+DevTools::DevTools(Services& services, LevelStateReadout::ClipboardSetter clipboard)
     : services_(services), levelActions_(services),
       inspector_(services.levelStore, std::move(clipboard)), historyManager_(services.history),
       manageDifficulty_(router, services) {
@@ -72,7 +72,7 @@ void DevTools::toggle() {
 
 void DevTools::process(double dt) {
     sinceRefresh_ += dt;
-    if (shown_ && inspectorShown && sinceRefresh_ >= LevelStoreInspector::REFRESH_SECONDS) {
+    if (shown_ && inspectorShown && sinceRefresh_ >= LevelStateReadout::REFRESH_SECONDS) {
         sinceRefresh_ = 0;
         inspector_.refresh();
     }

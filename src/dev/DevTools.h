@@ -3,7 +3,7 @@
 #include "core/History.h"
 #include "dev/HistoryManager.h"
 #include "dev/LevelActions.h"
-#include "dev/LevelStoreInspector.h"
+#include "dev/LevelStateReadout.h"
 #include "dev/ManageDifficulty.h"
 #include "ui/Node.h"
 
@@ -23,7 +23,7 @@ public:
     static constexpr const char* TOGGLE_KEY = "`";
     static constexpr double SLIDE_SECONDS = 0.15;
 
-    DevTools(Services& services, LevelStoreInspector::ClipboardSetter clipboard);
+    DevTools(Services& services, LevelStateReadout::ClipboardSetter clipboard);
 
     History router;
 
@@ -40,7 +40,7 @@ public:
     bool levelActionsShown = false;
 
     LevelActions& levelActions() { return levelActions_; }
-    LevelStoreInspector& inspector() { return inspector_; }
+    LevelStateReadout& inspector() { return inspector_; }
     HistoryManager& historyManager() { return historyManager_; }
     ManageDifficulty& manageDifficulty() { return manageDifficulty_; }
     // The game's router, whose stack the manager lists.
@@ -64,7 +64,7 @@ private:
 
     Services& services_;
     LevelActions levelActions_;
-    LevelStoreInspector inspector_;
+    LevelStateReadout inspector_;
     HistoryManager historyManager_;
     ManageDifficulty manageDifficulty_;
     bool shown_ = false;

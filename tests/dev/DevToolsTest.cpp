@@ -155,7 +155,7 @@ TEST_F(DevToolsTest, UnlockModesOpensEveryArcadeLevel) {
 TEST_F(DevToolsTest, TheInspectorReplacesATextOnlyWhenItChangesAndCopiesIt) {
     startAt({{"level", 0}, {"mode", "journey"}});
     std::string clipboard;
-    LevelStoreInspector inspector(level(), [&clipboard](std::string_view text) {
+    LevelStateReadout inspector(level(), [&clipboard](std::string_view text) {
         clipboard = text;
         return true;
     });

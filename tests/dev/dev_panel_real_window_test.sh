@@ -7,12 +7,7 @@ set -euo pipefail
 game="$1"
 source "$(dirname "$0")/../support/real_window.sh"
 require_tools Xvfb xdotool
-show_details() {
-    echo "--- grassland.json:"
-    cat "$work/data/grassland.json" 2>/dev/null || true
-}
 start_virtual_display
-export SDL_AUDIODRIVER=dummy
 
 # A player who has seen the lesson, in the first level of the journey with the wheel 3, 4, 5, 6
 # and the equations 3 + 4 = 7, 6 - 5 = 1 and 3 * 4 = 12.

@@ -1,8 +1,8 @@
 # Shared by the tests that play the game in a real X window on a virtual display; source it.
 # require_tools exits 77 (skipped) when a tool is missing; start_virtual_display makes $work,
 # starts Xvfb on a free display and exports DISPLAY. Everything ends with the script: the game
-# started into $game_pid, Xvfb and $work. fail prints the game's log and, when the test defines
-# it, show_details first.
+# started into $game_pid, Xvfb and $work. fail prints the game's log and, first, the file named
+# by $details_file when one is set, and show_details when the test defines it.
 
 require_tools() {
     for tool in "$@"; do
@@ -14,6 +14,7 @@ require_tools() {
 }
 
 work=""
+details_file=""
 xvfb_pid=""
 game_pid=""
 
@@ -25,6 +26,10 @@ cleanup() {
 
 fail() {
     echo "FAILED: $*"
+    if [ -n "$details_file" ]; then
+        echo "--- $(basename "$details_file"):"
+        cat "$details_file" 2>/dev/null || true
+    fi
     if declare -F show_details >/dev/null; then
         show_details
     fi
@@ -64,8 +69,10 @@ start_game() {
 
 # Starts the game given as the first argument in a 540 x 960 window, for a player who has made a
 # profile and seen the lesson, straight in the first journey level, whose saved level record is the
-# second argument. The saves are in $work/data.
+# second argument. The saves are in $work/data; a failure shows the level file. No sound.
 start_in_first_level() {
+    export SDL_AUDIODRIVER=dummy
+    details_file="$work/data/grassland.json"
     mkdir -p "$work/data"
     echo '[{"avatar":"leopard","created":"1/2/2025","difficulty":"beginner","isTutorialComplete":true}]' \
         >"$work/data/profiles.json"

@@ -1,4 +1,4 @@
-#include "dev/LevelStoreInspector.h"
+#include "dev/LevelStateReadout.h"
 
 #include "core/JsonValues.h"
 #include "level/LevelStore.h"
@@ -31,10 +31,10 @@ bool replaceWhenChanged(std::string& shown, std::string text) {
 
 } // namespace
 
-LevelStoreInspector::LevelStoreInspector(const LevelStore& levelStore, ClipboardSetter clipboard)
+LevelStateReadout::LevelStateReadout(const LevelStore& levelStore, ClipboardSetter clipboard)
     : levelStore_(levelStore), clipboard_(std::move(clipboard)) {}
 
-bool LevelStoreInspector::refresh() {
+bool LevelStateReadout::refresh() {
     const bool fileStateChanged =
         replaceWhenChanged(prevFileStateText, levelStore_.fileState.dump(2));
     const bool stateChanged =

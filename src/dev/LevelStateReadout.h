@@ -10,14 +10,14 @@ class LevelStore;
 
 // A live view of the level service: its saved state (fileState) and its input state (the
 // selection), as JSON indented by two blanks, each copied to the clipboard on request.
-class LevelStoreInspector {
+class LevelStateReadout {
 public:
     // Puts a text on the clipboard; false when it cannot.
     using ClipboardSetter = std::function<bool(std::string_view)>;
     // How often the texts are brought up to date.
     static constexpr double REFRESH_SECONDS = 0.25;
 
-    LevelStoreInspector(const LevelStore& levelStore, ClipboardSetter clipboard);
+    LevelStateReadout(const LevelStore& levelStore, ClipboardSetter clipboard);
 
     std::string prevFileStateText;
     std::string prevStateText;
