@@ -1,11 +1,9 @@
 #include "screens/level/NumberWidget.h"
 
 #include "platform/Canvas.h"
-#include "screens/level/LevelPlay.h"
 #include "screens/widgets/Theme.h"
 #include "services/Services.h"
 #include "ui/Label.h"
-#include "ui/SceneTree.h"
 
 #include <cmath>
 #include <numbers>
@@ -69,19 +67,11 @@ bool NumberWidget::hits(Vec2 offset) {
     return Rect{-HIT_SIZE, -HIT_SIZE, 2 * HIT_SIZE, 2 * HIT_SIZE}.contains(offset);
 }
 
-void NumberWidget::process(double /*dt*/) {
+void NumberWidget::follow(Vec2 point) {
+    if (!hits(point - position())) {
+        return;
+    }
     LevelStore& level = services_.levelStore;
-    if (stopped_ || !level.state.isSwiping || !parent() || !tree()) {
-        return;
-    }
-    const LevelPlay play = levelPlay(services_);
-    stopped_ = play == LevelPlay::Over;
-    if (play != LevelPlay::Playing) {
-        return;
-    }
-    if (!hits(parent()->toLocal(tree()->pointerPosition()) - position())) {
-        return;
-    }
     if (!isSelected_) {
         level.addNumber(index_, position());
     } else if (level.canRemoveNumber(position())) {

@@ -11,8 +11,9 @@ class Label;
 class Services;
 
 // One number of the wheel, drawn as a disc centred on the widget's position. While the player
-// swipes it tests the pointer every frame: crossing it adds its number to the selection, and
-// crossing it again when it is the number chosen just before the last takes the last one back.
+// swipes, the wheel hands it every point of the pointer's path: crossing it adds its number to the
+// selection, and crossing it again when it is the number chosen just before the last takes the
+// last one back.
 class NumberWidget : public Node {
 public:
     // Half the side of the square around the number that the pointer hits.
@@ -36,9 +37,10 @@ public:
     // Whether a point, relative to the widget's position, hits the number: the square from
     // -HIT_SIZE to HIT_SIZE, its left and top edges in, its right and bottom edges out.
     static bool hits(Vec2 offset);
+    // The swiping pointer passes the point, in the wheel's coordinates.
+    void follow(Vec2 point);
 
 protected:
-    void process(double dt) override;
     void draw(Canvas& canvas) override;
 
 private:
@@ -48,7 +50,6 @@ private:
     Label* keyHint_ = nullptr;
     Color selectedFill_;
     bool isSelected_ = false;
-    bool stopped_ = false;
 };
 
 } // namespace numbleap

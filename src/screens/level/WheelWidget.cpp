@@ -36,6 +36,7 @@ void WheelWidget::enterTree() {
     LevelStore& level = services_.levelStore;
     level.Level_resetWheel.connect(*this, [this] { updateWheel(); });
     level.Level_selectedNumbersChanged.connect(*this, [this] { handleSelectedNumbersChanged(); });
+    tree()->inputHooks().connect(*this, [this](const InputEvent& event) { followPointer(event); });
     if (!built_) {
         built_ = true;
         addNums();
@@ -118,6 +119,30 @@ bool WheelWidget::handleKey(const std::string& key) {
         return true;
     }
     return false;
+}
+
+void WheelWidget::followPointer(const InputEvent& event) {
+    const bool press = event.kind == InputEvent::Kind::PointerPress;
+    if (!press && event.kind != InputEvent::Kind::PointerMove) {
+        return;
+    }
+    if (!services_.levelStore.state.isSwiping || tree()->paused() ||
+        levelPlay(services_) != LevelPlay::Playing) {
+        lastPointer_.reset();
+        return;
+    }
+    const Vec2 to = toLocal(event.position);
+    const Vec2 from = press || !lastPointer_ ? to : *lastPointer_;
+    lastPointer_ = to;
+    const Vec2 stretch = to - from;
+    const float length = std::hypot(stretch.x, stretch.y);
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / PATH_STEP)));
+    for (int step = 1; step <= steps; ++step) {
+        const Vec2 point = from + stretch * (static_cast<float>(step) / static_cast<float>(steps));
+        for (NumberWidget* number : numberInstances_) {
+            number->follow(point);
+        }
+    }
 }
 
 void WheelWidget::updateWheel() {

@@ -117,6 +117,42 @@ TEST_F(WheelWidgetTest, ADragChoosesEachNumberOnceAndTakesTheLastBackWhenItRetur
     EXPECT_TRUE(wheel.trail().points().empty());
 }
 
+// A finger's events often come several to a frame, the press and the first move among them, or
+// one move sweeps across a number: the wheel follows the path, not where the pointer is when the
+// frame comes. Each swipe here is played without a frame between its events, and the level's only
+// equation, the first number plus the second, is judged at the release.
+TEST_F(WheelWidgetTest, ASwipeChoosesEveryNumberItsPathCrossesEvenWithinOneFrame) {
+    struct Case {
+        const char* swipe;
+        // The points after the press on number 0, each a number's place plus a nudge times the
+        // way from number 0 to number 1.
+        std::vector<std::pair<std::size_t, float>> moves;
+        std::vector<std::int64_t> chosen;
+    };
+    const std::vector<Case> cases{
+        {"off the first number at once, then on to the second", {{0, 0.4f}, {1, 0}}, {0, 1}},
+        {"across the second number in one move", {{1, 1.5f}}, {0, 1}},
+        {"on to the second and back within the frame", {{1, 0}, {0, 0}}, {0}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.swipe);
+        WheelWidget& wheel = showWheel({3, 4, 5, 6, 7});
+        const Vec2 way = onScreen(wheel, 1) - onScreen(wheel, 0);
+        const auto dispatch = [this](InputEvent::Kind kind, Vec2 at) {
+            tree().dispatch(InputEvent::pointer(kind, at));
+        };
+        dispatch(InputEvent::Kind::PointerPress, onScreen(wheel, 0));
+        for (const auto& [place, nudge] : test.moves) {
+            dispatch(InputEvent::Kind::PointerMove, onScreen(wheel, place) + way * nudge);
+        }
+        EXPECT_EQ(chosen(), test.chosen);
+        dispatch(InputEvent::Kind::PointerRelease, tree().pointerPosition());
+        EXPECT_EQ(level().isLevelComplete(), test.chosen.size() == 2);
+        frame();
+        wheel.discard();
+    }
+}
+
 TEST_F(WheelWidgetTest, NumbersTheLevelCannotUseAnyMoreAreLeftAlone) {
     WheelWidget& wheel = showWheel({3, 4, 5, 6, 7});
     // The last equation solved: the level is complete and the wheel stops for good.
