@@ -5,6 +5,7 @@
 #include "platform/Fonts.h"
 #include "platform/FrameCache.h"
 #include "platform/Images.h"
+#include "platform/Picture.h"
 #include "platform/Triangulation.h"
 
 #include <SDL.h>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace numbleap {
 
@@ -22,6 +24,8 @@ namespace {
 constexpr float FEATHER = 0.5f;
 // Length in pixels of the pieces a line's body is drawn in.
 constexpr float BODY_PIECE = 96;
+// The largest side of a texture the canvas draws into.
+constexpr int MAX_TEXTURE_SIDE = 4096;
 
 // Enough segments for an arc of that radius (pixels) that no chord strays a quarter pixel.
 int arcSegments(float radius, float angle) {
@@ -125,6 +129,32 @@ bool everyPixelOpaque(SDL_Surface* surface) {
     }
     SDL_UnlockSurface(surface);
     return opaque;
+}
+
+// Blending over a transparent picture leaves each colour multiplied by its own coverage; the
+// texture holds them whole, for SDL blends by the alpha once more. SDL's rounding leaves 253 or 254
+// where a soft edge lies over an opaque pixel: such a pixel is opaque.
+void unpremultiply(SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            const Uint32 pixel = row[x];
+            const Uint32 alpha = pixel >> 24;
+            if (alpha >= 253) {
+                row[x] = pixel | 0xFF000000u;
+                continue;
+            }
+            if (alpha == 0) {
+                continue;
+            }
+            const auto whole = [&](int shift) {
+                const Uint32 part = (pixel >> shift) & 0xFFu;
+                return std::min<Uint32>(255, (part * 255 + alpha / 2) / alpha) << shift;
+            };
+            row[x] = (alpha << 24) | whole(16) | whole(8) | whole(0);
+        }
+    }
 }
 
 } // namespace
@@ -339,7 +369,7 @@ void Canvas::blitPixels(const Texture& texture, const SDL_Rect& source, const SD
     const Texture* drawn = &texture;
     SDL_Rect from = source;
     SDL_FRect to = target;
-    if (software_) {
+    if (software_ && !drawingPicture_) {
         const int width = static_cast<int>(std::lround(target.w));
         const int height = static_cast<int>(std::lround(target.h));
         const bool scaled = width != source.w || height != source.h;
@@ -868,8 +898,8 @@ const Texture* Canvas::preparedCopy(const Texture& texture, const SDL_Rect& sour
                                     int height, Color color) {
     constexpr std::uint64_t STEADY_FRAMES = 2;
     constexpr std::size_t MAX_COPIES = 8;
-    constexpr int MAX_SIDE = 4096;
-    if (offscreenRefused_ || width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE) {
+    if (offscreenRefused_ || width <= 0 || height <= 0 || width > MAX_TEXTURE_SIDE ||
+        height > MAX_TEXTURE_SIDE) {
         return nullptr;
     }
     std::vector<Texture::PreparedCopy>& copies = texture.preparedCopies();
@@ -922,6 +952,107 @@ std::unique_ptr<Texture> Canvas::makePreparedCopy(const Texture& texture, const 
     SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
     ++preparedCopiesMade_;
     return std::make_unique<Texture>(copy, width, height, texture.opaque() && color.a == 255);
+}
+
+std::unique_ptr<Picture> Canvas::makePicture(Vec2 size, const std::function<void(Canvas&)>& paint) {
+    const int width = static_cast<int>(std::ceil(size.x * scale_));
+    const int height = static_cast<int>(std::ceil(size.y * scale_));
+    if (offscreenRefused_ || width <= 0 || height <= 0 || width > MAX_TEXTURE_SIDE ||
+        height > MAX_TEXTURE_SIDE) {
+        return nullptr;
+    }
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Surface* pixels =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (target == nullptr || pixels == nullptr || !switchTarget(target)) {
+        SDL_DestroyTexture(target);
+        SDL_FreeSurface(pixels);
+        return nullptr;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // The frame's calls wait in their own cache; the picture's are drawn at once.
+    auto frameCache = std::exchange(
+        frameCache_, std::make_unique<FrameCache>(renderer_, [this](SDL_Texture* texture) {
+            return switchTarget(texture);
+        }));
+    auto transforms = std::exchange(transforms_, {});
+    auto modulates = std::exchange(modulates_, {});
+    auto clips = std::exchange(clips_, {});
+    const auto pendingClear = std::exchange(pendingClear_, std::nullopt);
+    const auto logicalSize = std::exchange(logicalSize_, size);
+    const auto outputSize =
+        std::exchange(outputSize_, {static_cast<float>(width), static_cast<float>(height)});
+    const auto pixelOffset = std::exchange(pixelOffset_, {});
+    lastCap_.reset();
+    drawingPicture_ = true;
+    paint(*this);
+    frameCache_->flush();
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           pixels->pixels, pixels->pitch) == 0;
+    drawingPicture_ = false;
+    lastCap_.reset();
+    frameCache_ = std::move(frameCache);
+    transforms_ = std::move(transforms);
+    modulates_ = std::move(modulates);
+    clips_ = std::move(clips);
+    pendingClear_ = pendingClear;
+    logicalSize_ = logicalSize;
+    outputSize_ = outputSize;
+    pixelOffset_ = pixelOffset;
+    switchTarget(previous);
+    SDL_DestroyTexture(target);
+    std::unique_ptr<Picture> picture;
+    if (read) {
+        unpremultiply(pixels);
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        picture = Picture::fromPixels(*this, pixels, scale_,
+                                      window != nullptr ? SDL_GetWindowPixelFormat(window)
+                                                        : Uint32{SDL_PIXELFORMAT_UNKNOWN});
+    }
+    SDL_FreeSurface(pixels);
+    return picture;
+}
+
+void Canvas::drawPicture(const Picture& picture, Vec2 topLeft, Color modulate) {
+    lastCap_.reset();
+    const Color color = finalColor(modulate);
+    if (color.a == 0 || clip().empty()) {
+        return;
+    }
+    const Texture& whole = picture.whole();
+    const float stretch = transform().scale * scale_ / picture.pixelScale();
+    const Vec2 at = toPixels(topLeft);
+    if (color != WHITE || std::abs(stretch - 1) > 0.001f) {
+        blitPixels(whole, {0, 0, whole.pixelWidth(), whole.pixelHeight()},
+                   {at.x, at.y, static_cast<float>(whole.pixelWidth()) * stretch,
+                    static_cast<float>(whole.pixelHeight()) * stretch},
+                   color);
+        return;
+    }
+    const float left = std::round(at.x);
+    const float top = std::round(at.y);
+    const Rect shown = clip();
+    const Rect shownPixels{shown.x * scale_ + pixelOffset_.x, shown.y * scale_ + pixelOffset_.y,
+                           shown.w * scale_, shown.h * scale_};
+    clearIfPending();
+    for (const Picture::Part& part : picture.parts()) {
+        const Picture::Box& box = part.box;
+        const SDL_Rect source{box.x, box.y, box.w, box.h};
+        const SDL_FRect target{left + static_cast<float>(box.x), top + static_cast<float>(box.y),
+                               static_cast<float>(box.w), static_cast<float>(box.h)};
+        // The parts cut off by the clip cost a copy each all the same.
+        if (shownPixels.intersection({target.x, target.y, target.w, target.h}).empty()) {
+            continue;
+        }
+        if (part.opaque) {
+            frameCache_->copy(*picture.solid(), source, target, WHITE, SDL_BLENDMODE_NONE);
+        } else {
+            frameCache_->copy(whole, source, target, WHITE, SDL_BLENDMODE_BLEND);
+        }
+    }
 }
 
 bool Canvas::switchTarget(SDL_Texture* target) {

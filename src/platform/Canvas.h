@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -25,6 +26,7 @@ namespace numbleap {
 class Fonts;
 class FrameCache;
 class Images;
+class Picture;
 
 // Everything the game draws goes through the canvas, in logical units: 1080 wide, the height
 // following the output's aspect ratio but never under 1920 (a wider output shows the 1080 x 1920
@@ -94,6 +96,14 @@ public:
     // A rendered text: like drawTexture, with the corner moved onto a whole output pixel so that
     // the glyphs stay sharp.
     void drawText(const Texture& texture, const Rect& destination, Color color);
+
+    // Draws what paint draws into a new picture of the given size (logical units, at the canvas's
+    // pixel scale) instead of the frame, with (0, 0) at its top-left corner. Pieces that are drawn
+    // together on every frame and never change cost a copy or a few that way. Null when the
+    // renderer cannot draw offscreen.
+    std::unique_ptr<Picture> makePicture(Vec2 size, const std::function<void(Canvas&)>& paint);
+    // Shows just what the picture's paint would have drawn with its top-left corner there.
+    void drawPicture(const Picture& picture, Vec2 topLeft, Color modulate = WHITE);
 
     // Moves the origin to offset, in the units of the enclosing transform, and multiplies every
     // length drawn from now on by scale.
@@ -227,6 +237,8 @@ private:
     std::size_t preparedCopiesMade_ = 0;
     std::size_t clearsMade_ = 0;
     bool software_ = false;
+    // Drawing into a picture, once: tints are drawn as they are, without prepared copies.
+    bool drawingPicture_ = false;
     // The end cap of the last opaque line drawn, which the next segment of a polyline shares;
     // forgotten as soon as anything else is drawn, which might have covered it, or the clip
     // changes, which might have cut it off.

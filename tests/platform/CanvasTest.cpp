@@ -2,6 +2,7 @@
 
 #include "base/Console.h"
 #include "platform/Fonts.h"
+#include "platform/Picture.h"
 #include "platform/SoftwareCanvas.h"
 #include "platform/Texture.h"
 
@@ -540,6 +541,77 @@ TEST(CanvasTest, UnbalancedPopsAreReportedAndHarmless) {
     software.canvas().popModulate();
     EXPECT_EQ(capture.lines().size(), 3u);
     EXPECT_TRUE(capture.contains("popClip without a matching push"));
+}
+
+// A picture is drawn over whatever lies below it as its pieces would have been: soft edges over
+// nothing, translucent parts, a text over a disc, on a backdrop of several colours.
+TEST(CanvasTest, APictureShowsJustWhatItsPiecesDrawDirectly) {
+    constexpr Vec2 AT{300, 400};
+    constexpr Vec2 SIZE{240, 260};
+    const auto backdrop = [](Canvas& canvas) {
+        for (int band = 0; band < 8; ++band) {
+            const auto value = static_cast<std::uint8_t>(band * 32);
+            canvas.fillRect({0, 380 + 40.0f * static_cast<float>(band), 1080, 40},
+                            {value, static_cast<std::uint8_t>(255 - value), 90, 255});
+        }
+    };
+    const auto paint = [](Canvas& canvas, const Texture* number) {
+        canvas.fillCircle({110, 120}, 100.3f, {170, 120, 96, 255});
+        canvas.fillCircle({110, 110}, 100.3f, {255, 255, 255, 255});
+        canvas.fillCircle({110, 110}, 92, {34, 159, 212, 255});
+        canvas.fillRoundedRect({150, 160, 85, 95}, 20, {250, 40, 40, 128});
+        canvas.drawLine({10, 250}, {230, 10}, 9, {20, 20, 20, 200});
+        if (number != nullptr) {
+            canvas.drawText(*number, {60, 70, 100, 70}, WHITE);
+        }
+    };
+    const auto shown = [&](bool asPicture) {
+        test::SoftwareCanvas software(1080, 1920);
+        Canvas& canvas = software.canvas();
+        auto [number, numberSize] = canvas.fonts().render("326", {"bold", 80});
+        std::unique_ptr<Picture> picture;
+        if (asPicture) {
+            picture = canvas.makePicture(
+                SIZE, [&number, &paint](Canvas& into) { paint(into, number.get()); });
+            EXPECT_NE(picture, nullptr);
+        }
+        canvas.beginFrame(BACKGROUND);
+        backdrop(canvas);
+        if (picture) {
+            canvas.drawPicture(*picture, AT);
+        } else {
+            canvas.pushTransform(AT);
+            paint(canvas, number.get());
+            canvas.popTransform();
+        }
+        std::vector<Color> pixels;
+        for (int y = 390; y < 670; ++y) {
+            for (int x = 290; x < 550; ++x) {
+                pixels.push_back(software.pixel(x, y));
+            }
+        }
+        return pixels;
+    };
+    const std::vector<Color> direct = shown(false);
+    const std::vector<Color> pictured = shown(true);
+    ASSERT_EQ(direct.size(), pictured.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < direct.size(); ++i) {
+        const Color a = direct[i];
+        const Color b = pictured[i];
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    // Rounding in SDL's blending, twice over the picture's soft edges.
+    EXPECT_LE(worst, 4);
+}
+
+TEST(CanvasTest, NoPictureIsMadeWhereTheRendererRefusesOffscreenTargets) {
+    test::SoftwareCanvas software(1080, 1920);
+    Canvas& canvas = software.canvas();
+    canvas.setTargetSwitch([](SDL_Renderer*, SDL_Texture*) { return -1; });
+    bool painted = false;
+    EXPECT_EQ(canvas.makePicture({100, 100}, [&painted](Canvas&) { painted = true; }), nullptr);
+    EXPECT_FALSE(painted);
 }
 
 } // namespace
