@@ -222,6 +222,10 @@ void SceneTree::draw(Canvas& canvas) {
     focusRing_.draw(canvas, *root_, *topLayer_, screenSize_);
 }
 
+void SceneTree::drawNode(Node& node, Canvas& canvas) {
+    NodeWalker::draw(node, canvas);
+}
+
 void SceneTree::step(double dt) {
     process(dt);
     advanceAnimations(dt);

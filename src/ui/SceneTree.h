@@ -49,6 +49,9 @@ public:
     void layout();
     // Lays out what asked for it, then draws the root and the top layer.
     void draw(Canvas& canvas);
+    // Draws one node and its children as the tree draws them, at the node's position in the
+    // canvas's current transform: for a picture of them (Canvas::drawPicture).
+    static void drawNode(Node& node, Canvas& canvas);
     // process, advanceAnimations and flushDeletions: a frame without the services, for the
     // gallery and tests.
     void step(double dt);

@@ -1,10 +1,13 @@
 #include "screens/journey/LevelButton.h"
 
 #include "platform/Canvas.h"
+#include "platform/Fonts.h"
+#include "platform/Picture.h"
 #include "screens/journey/WorldPalette.h"
 #include "services/Services.h"
 #include "ui/ColorText.h"
 #include "ui/Label.h"
+#include "ui/SceneTree.h"
 
 namespace numbleap {
 
@@ -67,22 +70,65 @@ void LevelButton::_on_Button_pressed() {
     context_.services.history.assign("/level", Json{{"level", levelNum_}, {"mode", "journey"}});
 }
 
+LevelButton::~LevelButton() = default;
+
 void LevelButton::layoutChildren() {
     number_->setPosition({0, 0});
     number_->setSize(size());
-    // Renders the number now rather than when it first scrolls into view.
-    number_->minimumSize();
+}
+
+LevelButton::PictureKey LevelButton::keyFor(Canvas& canvas) {
+    return {canvas.scale(), canvas.fonts().textScale()};
+}
+
+const BoxStyle& LevelButton::restingStyle() const {
+    return styles_.forState(disabled() ? ControlState::Disabled : ControlState::Normal);
+}
+
+Vec2 LevelButton::drawnSize() const {
+    return {size().x, size().y + (disabled() ? 0 : SHADOW_DROP)};
+}
+
+void LevelButton::preparePicture(Canvas& canvas) {
+    if (picture_ && pictureKey_ == keyFor(canvas)) {
+        return;
+    }
+    const bool numberShown = number_->visible();
+    number_->setVisible(true);
+    number_->setFontColor(restingStyle().fontColor);
+    picture_ = canvas.makePicture(drawnSize(), [this](Canvas& picture) {
+        drawDiscs(picture, restingStyle());
+        SceneTree::drawNode(*number_, picture);
+    });
+    pictureKey_ = keyFor(canvas);
+    number_->setVisible(numberShown);
+}
+
+bool LevelButton::showsPicture(Canvas& canvas) const {
+    const ControlState shown = state();
+    return picture_ && pictureKey_ == keyFor(canvas) &&
+           (shown == ControlState::Normal || shown == ControlState::Disabled);
 }
 
 void LevelButton::draw(Canvas& canvas) {
     // Most of a long world's buttons lie outside the screen: they and their numbers are skipped.
     const Rect area{0, 0, size().x, size().y + SHADOW_DROP};
     const bool shown = !canvas.clip().intersection(area.translated(globalPosition())).empty();
-    number_->setVisible(shown);
+    const bool pictured = showsPicture(canvas);
+    number_->setVisible(shown && !pictured);
     if (!shown) {
         return;
     }
+    if (pictured) {
+        canvas.drawPicture(*picture_, {0, 0});
+        return;
+    }
     const BoxStyle& style = styles_.forState(state());
+    number_->setFontColor(style.fontColor);
+    drawDiscs(canvas, style);
+}
+
+void LevelButton::drawDiscs(Canvas& canvas, const BoxStyle& style) const {
     const float radius = size().x / 2;
     const Vec2 centre{radius, radius};
     if (!disabled()) {
@@ -92,7 +138,6 @@ void LevelButton::draw(Canvas& canvas) {
         canvas.fillCircle(centre, radius, style.border);
     }
     canvas.fillCircle(centre, radius - style.borderWidth, style.fill);
-    number_->setFontColor(style.fontColor);
 }
 
 } // namespace numbleap

@@ -5,21 +5,24 @@
 #include "ui/ButtonStyles.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace numbleap {
 
 class Label;
 class Scroller;
+class Picture;
 struct WorldPalette;
 
 // The round button of one journey level on a world map, labelled with the level as the player
 // counts it (from 1). Levels past the next one to play are disabled; the next one is larger and
 // orange. A press opens the level, unless the map is scrolling.
 //
-// It is drawn as at most three discs and a text, few and simple pieces: a long world's map redraws
-// every button in view on every frame it scrolls, and SDL's software renderer pays for each
-// piece it draws as well as for its pixels.
+// A long world's map redraws every button in view on every frame it scrolls, and SDL's software
+// renderer pays for each piece it draws as well as for its pixels: at rest, a button is one
+// picture of its discs (shadow, ring, fill) and its number, made when the map opens. Under the
+// pointer and while held it draws those pieces themselves.
 class LevelButton : public ListPressable {
 public:
     static constexpr float SIZE = 140;
@@ -27,6 +30,7 @@ public:
 
     LevelButton(ScreenContext& context, std::int64_t levelNum, const WorldPalette& colours,
                 Scroller& list);
+    ~LevelButton() override;
 
     std::int64_t levelNum() const { return levelNum_; }
     const std::string& text() const;
@@ -35,17 +39,36 @@ public:
 
     void _on_Button_pressed() override;
 
+    // Makes the picture of the button at rest, unless it has one for this canvas's scale and
+    // text size.
+    void preparePicture(Canvas& canvas);
+    // Whether the button shows its picture now (for tests).
+    bool showsPicture(Canvas& canvas) const;
+
 protected:
     void draw(Canvas& canvas) override;
     void layoutChildren() override;
 
 private:
+    struct PictureKey {
+        float scale = 0;
+        float textScale = 0;
+        friend bool operator==(const PictureKey&, const PictureKey&) = default;
+    };
+    static PictureKey keyFor(Canvas& canvas);
+    void drawDiscs(Canvas& canvas, const BoxStyle& style) const;
+    const BoxStyle& restingStyle() const;
+    // The button's discs, with the shadow under it when it has one.
+    Vec2 drawnSize() const;
+
     ScreenContext& context_;
     std::int64_t levelNum_;
     bool isNext_;
     ButtonStyles styles_;
     Color shadow_;
     Label* number_;
+    std::unique_ptr<Picture> picture_;
+    PictureKey pictureKey_;
 };
 
 } // namespace numbleap

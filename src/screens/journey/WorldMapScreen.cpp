@@ -66,6 +66,13 @@ const LevelButton* WorldMapScreen::buttonInView() const {
     return buttons_.back()->disabled() ? buttons_.front() : buttons_.back();
 }
 
+void WorldMapScreen::draw(Canvas& canvas) {
+    // All at once when the map opens, so that scrolling makes none.
+    for (LevelButton* button : buttons_) {
+        button->preparePicture(canvas);
+    }
+}
+
 void WorldMapScreen::layoutChildren() {
     scroller_->setPosition({0, HUD_HEIGHT});
     scroller_->setSize({size().x, std::max(0.0f, size().y - HUD_HEIGHT)});

@@ -24,12 +24,16 @@ public:
 
     explicit WorldMapScreen(ScreenContext& context);
 
+    // The map scrolls below the heading bar.
+    bool staysClearOfHeading() const override { return true; }
+
     Scroller& scroller() { return *scroller_; }
     const WorldMapPath& path() const { return path_; }
     // In level order.
     const std::vector<LevelButton*>& levelButtons() const { return buttons_; }
 
 protected:
+    void draw(Canvas& canvas) override;
     void layoutChildren() override;
 
 private:

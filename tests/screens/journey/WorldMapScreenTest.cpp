@@ -1,8 +1,12 @@
 #include "JourneyFixture.h"
+#include "platform/Canvas.h"
+#include "platform/Window.h"
 #include "screens/shell/HUD.h"
+#include "screens/shell/Toast.h"
 #include "screens/widgets/ButtonWrapper.h"
 #include "ui/FocusRing.h"
 
+#include <algorithm>
 #include <set>
 
 namespace numbleap::test {
@@ -162,6 +166,44 @@ TEST_F(WorldMapScreenTest, TheFocusRingScrollsTheMapToEveryButtonItMovesTo) {
     seconds(0.3);
     EXPECT_EQ(routePath(), "/level");
     EXPECT_EQ(wholeOf(services().history.currentRoute().data["level"]), level);
+}
+
+// A long map scrolls at full speed when its buttons are pictures made as it opens: a flick
+// through it makes no texture. The button held under the finger is drawn as it looks held.
+TEST_F(WorldMapScreenTest, ButtonsAtRestArePicturesMadeWhenTheMapOpensAndAFlickMakesNoTexture) {
+    startPlayerAt(349);
+    openMap("summer");
+    // The toasts of what the player's progress unlocked come and go first.
+    const auto toastShown = [this] {
+        return std::ranges::any_of(tree().topLayer().children(), [](const auto& node) {
+            return dynamic_cast<Toast*>(node.get()) != nullptr;
+        });
+    };
+    for (int i = 0; i < 3000 && toastShown(); ++i) {
+        frames(1);
+    }
+    ASSERT_FALSE(toastShown());
+    WorldMapScreen& shown = map();
+    Canvas& canvas = game->window().canvas();
+    for (LevelButton* button : shown.levelButtons()) {
+        EXPECT_TRUE(button->showsPicture(canvas)) << button->text();
+    }
+    const auto texturesMade = [&canvas] {
+        return canvas.texturesCreated() + canvas.preparedCopiesMade();
+    };
+    const std::size_t before = texturesMade();
+    const Vec2 middle = tree().screenSize() * 0.5f;
+    swipe(middle, middle + Vec2{0, 600}, 80);
+    seconds(1.5);
+    swipe(middle, middle - Vec2{0, 900}, 80);
+    seconds(1.5);
+    EXPECT_EQ(texturesMade(), before);
+
+    LevelButton& next = *shown.levelButtons().back();
+    shown.scroller().setScroll({0, next.position().y - middle.y});
+    frames(2);
+    play("press " + point(next.globalRect().centre()));
+    EXPECT_FALSE(next.showsPicture(canvas));
 }
 
 TEST_F(WorldMapScreenTest, AMapOfNoWorldIsEmptyAndSaysSo) {
