@@ -34,6 +34,18 @@ Node& Node::addChild(std::unique_ptr<Node> child) {
     return added;
 }
 
+void Node::moveChild(Node& child, std::size_t index) {
+    const auto found = std::find_if(children_.begin(), children_.end(),
+                                    [&child](const auto& owned) { return owned.get() == &child; });
+    if (found == children_.end()) {
+        return;
+    }
+    std::unique_ptr<Node> moved = std::move(*found);
+    children_.erase(found);
+    const auto place = std::min(index, children_.size());
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(place), std::move(moved));
+}
+
 std::unique_ptr<Node> Node::takeChild(Node& child) {
     const auto find = [this, &child] {
         return std::find_if(children_.begin(), children_.end(),

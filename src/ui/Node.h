@@ -51,6 +51,9 @@ public:
     // Takes a child out without destroying it, to add it elsewhere; it leaves the tree meanwhile.
     // Null when child is not a child of this node.
     std::unique_ptr<Node> takeChild(Node& child);
+    // Moves a child to that place among its siblings (0: drawn first, under the others; presses
+    // reach it last), without leaving the tree.
+    void moveChild(Node& child, std::size_t index);
     // Moves this node under another parent without changing where it shows on screen (its
     // position and scale are converted); it leaves the tree and enters it again on the way.
     void reparent(Node& newParent);

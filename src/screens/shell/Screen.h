@@ -15,6 +15,11 @@ public:
 
     explicit Screen(ScreenContext& context) : context_(context) {}
 
+    // True for a screen that draws nothing and takes no press under the heading bar: the shell
+    // then draws the bar before it, right after the background, so that a still bar and the
+    // background are kept as one copy of the screen while the screen's content moves.
+    virtual bool staysClearOfHeading() const { return false; }
+
 protected:
     // Screens that override it call it first.
     void enterTree() override;

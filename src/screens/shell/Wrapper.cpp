@@ -69,6 +69,9 @@ void Wrapper::setScene(const Route& route) {
     if (const std::optional<std::string> image = backgroundFor(route, services.worldStore)) {
         backgrounds_->changeBg(*image);
     }
+    const auto* page = dynamic_cast<const Screen*>(screen.get());
+    const bool underHeading = page != nullptr && page->staysClearOfHeading();
+    moveChild(underHeading ? *pageArea_ : *hud_, children().size());
     if (screen) {
         pageArea_->addChild(std::move(screen));
     }
