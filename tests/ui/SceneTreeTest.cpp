@@ -4,6 +4,7 @@
 #include "base/Signal.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -218,6 +219,35 @@ TEST(SceneTree, PauseStopsEverythingButWhatRunsWhilePaused) {
     log.clear();
     tree.dispatch(pressAt(10, 10));
     EXPECT_EQ(log, (Log{"input menuItem", "input menu", "input level"}));
+}
+
+// Overlapping siblings: the last is on top, so it gets the press first. Moving one changes that
+// order and nothing else: it stays in the tree without leaving and entering again.
+TEST(SceneTree, MovingAChildAmongItsSiblingsChangesWhichIsOnTop) {
+    struct Case {
+        std::string moved;
+        std::size_t index;
+        std::string pressedFirst;
+    };
+    const std::vector<Case> cases{
+        {"c", 0, "b"}, {"c", 1, "b"}, {"a", 2, "a"}, {"b", 99, "b"}, {"a", 0, "c"},
+    };
+    for (const Case& c : cases) {
+        Log log;
+        SceneTree tree;
+        std::map<std::string, Probe*> probes;
+        for (const char* name : {"a", "b", "c"}) {
+            probes[name] = &tree.root().emplace<Probe>(name, log);
+        }
+        log.clear();
+        tree.root().moveChild(*probes.at(c.moved), c.index);
+        EXPECT_TRUE(log.empty()) << c.moved;
+        EXPECT_TRUE(probes.at(c.moved)->isInTree());
+        tree.dispatch(pressAt(50, 50));
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.front(), "input " + c.pressedFirst) << c.moved << " to " << c.index;
+        EXPECT_EQ(tree.root().children().size(), 3u);
+    }
 }
 
 TEST(SceneTree, ReparentKeepsTheNodeWhereItShows) {

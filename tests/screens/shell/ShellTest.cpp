@@ -172,6 +172,28 @@ TEST_F(ShellTest, HeadingBarScreenshots) {
     }
 }
 
+// The bar goes under a screen that keeps clear of it, where the still bar joins the background,
+// and back over the others, which may draw beneath it.
+TEST_F(ShellTest, TheHeadingBarIsDrawnBeforeOnlyTheScreensThatKeepClearOfIt) {
+    completeProfile();
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"/journey/summer", true}, {"/journey", false},      {"/store", false},
+        {"/journey/forest", true}, {"/achievements", false}, {"/stats", false},
+    };
+    const auto indexOf = [this](const Node& node) {
+        const auto& children = shell().children();
+        return std::find_if(children.begin(), children.end(),
+                            [&node](const auto& child) { return child.get() == &node; }) -
+               children.begin();
+    };
+    for (const auto& [path, barFirst] : cases) {
+        services().history.assign(path);
+        frames(1);
+        EXPECT_EQ(indexOf(shell().hud()) < indexOf(shell().pageArea()), barFirst) << path;
+        EXPECT_TRUE(shell().hud().visible()) << path;
+    }
+}
+
 TEST_F(ShellTest, StoreTitleFollowsTheGems) {
     completeProfile();
     services().history.assign("/store");
