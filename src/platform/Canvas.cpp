@@ -257,6 +257,10 @@ std::size_t Canvas::keptFramesShown() const {
     return frameCache_->copiesShown();
 }
 
+std::size_t Canvas::keptFramesUpdated() const {
+    return frameCache_->copiesUpdated();
+}
+
 std::size_t Canvas::layerPicturesMade() const {
     return frameCache_->layerPicturesMade();
 }

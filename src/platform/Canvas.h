@@ -133,6 +133,8 @@ public:
     std::size_t keptFramesMade() const;
     // How many frames have started from the kept copy of the screen.
     std::size_t keptFramesShown() const;
+    // How many of those were drawn by redrawing the kept copy only where the frame changed.
+    std::size_t keptFramesUpdated() const;
     // How many pictures of layers have been made, and how many times one made for an earlier
     // frame has been shown again (see FrameCache).
     std::size_t layerPicturesMade() const;

@@ -28,6 +28,92 @@ constexpr Uint32 PICTURE_FORMAT = SDL_PIXELFORMAT_RGB888;
 constexpr int PICTURE_STEP = 64;
 // At most this many layers of a frame are kept as pictures; more are drawn call by call.
 constexpr std::size_t MAX_PICTURES = 4;
+// How far past its bounds a call may colour pixels, as renderers round its edges.
+constexpr int REACH_MARGIN = 2;
+// The changed places of a frame are redrawn as at most this many rectangles: each costs a pass
+// over the frame's calls, and the pixels of every call that reaches it.
+constexpr std::size_t MAX_CHANGED_AREAS = 16;
+// More changed calls than this are taken as one rectangle around them all.
+constexpr std::size_t MAX_AREAS_JOINED = 48;
+
+bool isEmpty(const SDL_Rect& r) {
+    return r.w <= 0 || r.h <= 0;
+}
+
+std::int64_t areaOf(const SDL_Rect& r) {
+    return isEmpty(r) ? 0 : std::int64_t{r.w} * r.h;
+}
+
+SDL_Rect overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::max(a.x, b.x);
+    const int y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w);
+    const int y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    if (isEmpty(a)) {
+        return b;
+    }
+    if (isEmpty(b)) {
+        return a;
+    }
+    const int x0 = std::min(a.x, b.x);
+    const int y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+// The whole pixels around [left, right) x [top, bottom) and the margin, within limit; all of
+// limit when a coordinate is not a number.
+SDL_Rect pixelsAround(float left, float top, float right, float bottom, const SDL_Rect& limit) {
+    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) ||
+        !std::isfinite(bottom)) {
+        return limit;
+    }
+    const auto clamped = [&](float v) {
+        const float far = static_cast<float>(std::max(limit.w, limit.h)) + 2 * REACH_MARGIN;
+        return static_cast<int>(std::clamp(v, -far, 2 * far));
+    };
+    const int x0 = clamped(std::floor(left)) - REACH_MARGIN;
+    const int y0 = clamped(std::floor(top)) - REACH_MARGIN;
+    const int x1 = clamped(std::ceil(right)) + REACH_MARGIN;
+    const int y1 = clamped(std::ceil(bottom)) + REACH_MARGIN;
+    return overlap({x0, y0, x1 - x0, y1 - y0}, limit);
+}
+
+// Joins rectangles that overlap, then the pair that grows least, until at most `most` remain.
+std::vector<SDL_Rect> joined(std::vector<SDL_Rect> areas, std::size_t most) {
+    if (areas.size() > MAX_AREAS_JOINED) {
+        SDL_Rect all{};
+        for (const SDL_Rect& area : areas) {
+            all = unite(all, area);
+        }
+        return {all};
+    }
+    while (areas.size() > 1) {
+        std::size_t first = 0;
+        std::size_t second = 1;
+        std::int64_t leastGrowth = 0;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                const std::int64_t growth =
+                    areaOf(unite(areas[i], areas[j])) - areaOf(areas[i]) - areaOf(areas[j]);
+                if ((i == 0 && j == 1) || growth < leastGrowth) {
+                    first = i;
+                    second = j;
+                    leastGrowth = growth;
+                }
+            }
+        }
+        if (areas.size() <= most && leastGrowth > 0) {
+            break;
+        }
+        areas[first] = unite(areas[first], areas[second]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+    }
+    return areas;
+}
 
 } // namespace
 
@@ -46,19 +132,22 @@ void FrameCache::Frame::clear() {
     calls.clear();
     vertices.clear();
     indices.clear();
+    reach.clear();
+    emptyClip = false;
+    outerLayers = 0;
 }
 
 bool FrameCache::same(const Call& a, const Call& b) {
     return a.kind == b.kind && a.blend == b.blend && a.color == b.color &&
            sameRect(a.area, b.area) && sameRect(a.source, b.source) &&
-           a.textureSerial == b.textureSerial && a.firstVertex == b.firstVertex &&
-           a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex &&
+           a.textureSerial == b.textureSerial && a.vertexCount == b.vertexCount &&
            a.indexCount == b.indexCount;
 }
 
-bool FrameCache::sameCall(const Frame& a, const Frame& b, std::size_t i) {
+bool FrameCache::sameCall(const Frame& a, std::size_t i, const Frame& b, std::size_t j) {
     const Call& call = a.calls[i];
-    if (!same(call, b.calls[i])) {
+    const Call& other = b.calls[j];
+    if (!same(call, other)) {
         return false;
     }
     if (call.kind != Kind::Geometry) {
@@ -70,21 +159,19 @@ bool FrameCache::sameCall(const Frame& a, const Frame& b, std::size_t i) {
                x.color.a == y.color.a && x.tex_coord.x == y.tex_coord.x &&
                x.tex_coord.y == y.tex_coord.y;
     };
-    // Equal calls so far mean equal offsets into both frames' lists.
-    const auto vertices = static_cast<std::ptrdiff_t>(call.firstVertex);
-    const auto indices = static_cast<std::ptrdiff_t>(call.firstIndex);
-    return std::equal(a.vertices.begin() + vertices,
-                      a.vertices.begin() + vertices + static_cast<std::ptrdiff_t>(call.vertexCount),
-                      b.vertices.begin() + vertices, sameVertex) &&
-           std::equal(a.indices.begin() + indices,
-                      a.indices.begin() + indices + static_cast<std::ptrdiff_t>(call.indexCount),
-                      b.indices.begin() + indices);
+    const auto vertices = a.vertices.begin() + static_cast<std::ptrdiff_t>(call.firstVertex);
+    const auto indices = a.indices.begin() + static_cast<std::ptrdiff_t>(call.firstIndex);
+    return std::equal(vertices, vertices + static_cast<std::ptrdiff_t>(call.vertexCount),
+                      b.vertices.begin() + static_cast<std::ptrdiff_t>(other.firstVertex),
+                      sameVertex) &&
+           std::equal(indices, indices + static_cast<std::ptrdiff_t>(call.indexCount),
+                      b.indices.begin() + static_cast<std::ptrdiff_t>(other.firstIndex));
 }
 
 std::size_t FrameCache::commonStart(const Frame& a, const Frame& b) {
     const std::size_t count = std::min(a.calls.size(), b.calls.size());
     std::size_t i = 0;
-    while (i < count && sameCall(a, b, i)) {
+    while (i < count && sameCall(a, i, b, i)) {
         ++i;
     }
     return i;
@@ -159,6 +246,7 @@ void FrameCache::flush() {
     }
     // Only the start of a frame, drawn at one go, can be shown from the copy.
     if (flushed_ == 0) {
+        measure(current_);
         coveredByCopy_ = showKeptStart();
     }
     const std::size_t first = flushed_ == 0 ? coveredByCopy_ : flushed_;
@@ -179,11 +267,11 @@ std::size_t FrameCache::layerEnd(std::size_t start, std::size_t last) const {
     return last;
 }
 
-std::size_t FrameCache::outsideLayers(std::size_t count) const {
+std::size_t FrameCache::outsideLayers(const Frame& frame, std::size_t count) {
     std::size_t outermost = count;
     int depth = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const Kind kind = current_.calls[i].kind;
+        const Kind kind = frame.calls[i].kind;
         if (kind == Kind::Layer && depth++ == 0) {
             outermost = i;
         } else if (kind == Kind::LayerEnd && depth > 0 && --depth == 0) {
@@ -210,22 +298,253 @@ std::uint8_t FrameCache::openAlpha(std::size_t count) const {
     return alpha;
 }
 
+void FrameCache::measure(Frame& frame) const {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
+        width = 0;
+        height = 0;
+    }
+    const SDL_Rect output{0, 0, width, height};
+    frame.reach.assign(frame.calls.size(), SDL_Rect{});
+    frame.emptyClip = false;
+    frame.outerLayers = 0;
+    SDL_Rect clip = output;
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < frame.calls.size(); ++i) {
+        const Call& call = frame.calls[i];
+        SDL_Rect& reach = frame.reach[i];
+        switch (call.kind) {
+        case Kind::Clear:
+            // A clear ignores the clip.
+            reach = output;
+            break;
+        case Kind::FillRect:
+        case Kind::Copy:
+            reach = pixelsAround(call.area.x, call.area.y, call.area.x + call.area.w,
+                                 call.area.y + call.area.h, clip);
+            break;
+        case Kind::Geometry: {
+            if (call.vertexCount == 0) {
+                break;
+            }
+            const SDL_FPoint start = frame.vertices[call.firstVertex].position;
+            SDL_FPoint low = start;
+            SDL_FPoint high = start;
+            for (std::size_t v = call.firstVertex; v < call.firstVertex + call.vertexCount; ++v) {
+                const SDL_FPoint at = frame.vertices[v].position;
+                low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+                high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+            }
+            reach = pixelsAround(low.x, low.y, high.x, high.y, clip);
+            break;
+        }
+        case Kind::Clip:
+            frame.emptyClip = frame.emptyClip || isEmpty(call.source);
+            clip = overlap(call.source, output);
+            break;
+        case Kind::NoClip:
+            clip = output;
+            break;
+        case Kind::Layer:
+            frame.outerLayers += open.empty() ? 1 : 0;
+            open.push_back(i);
+            break;
+        case Kind::LayerEnd:
+            if (!open.empty()) {
+                open.pop_back();
+            }
+            break;
+        }
+        for (const std::size_t layer : open) {
+            frame.reach[layer] = unite(frame.reach[layer], reach);
+        }
+    }
+}
+
+bool FrameCache::updatable(const Frame& frame, std::size_t count) const {
+    int width = 0;
+    int height = 0;
+    if (copy_ == nullptr || copyRefused_ || count == 0 ||
+        SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width != copyWidth_ ||
+        height != copyHeight_ || frame.reach.size() < count || frame.emptyClip ||
+        current_.emptyClip || current_.calls.empty()) {
+        return false;
+    }
+    // Each area is drawn from the bottom up over what the copy held there: the frame must start
+    // by covering everything.
+    const Call& first = current_.calls.front();
+    const bool covers =
+        first.kind == Kind::Clear ||
+        ((first.kind == Kind::FillRect || first.kind == Kind::Copy) &&
+         first.blend == SDL_BLENDMODE_NONE && first.area.x <= 0 && first.area.y <= 0 &&
+         first.area.x + first.area.w >= static_cast<float>(width) &&
+         first.area.y + first.area.h >= static_cast<float>(height));
+    // A layer's picture is made from all that lies below it, which holds other layers' pictures
+    // only when they were shown first; redrawing in places would leave those out.
+    return covers && current_.outerLayers <= 1;
+}
+
+std::optional<std::vector<SDL_Rect>>
+FrameCache::changedAreas(const Frame& before, std::size_t count, std::size_t now) const {
+    // Clips change nothing by themselves: the reach of the calls they cut shows the change.
+    const auto drawing = [](const Frame& frame, std::size_t last) {
+        std::vector<std::size_t> calls;
+        for (std::size_t i = 0; i < last; ++i) {
+            const Kind kind = frame.calls[i].kind;
+            if (kind != Kind::Clip && kind != Kind::NoClip) {
+                calls.push_back(i);
+            }
+        }
+        return calls;
+    };
+    const std::vector<std::size_t> left = drawing(before, count);
+    const std::vector<std::size_t> came = drawing(current_, now);
+    const auto alike = [&](std::size_t i, std::size_t j) {
+        return sameCall(before, i, current_, j) && sameRect(before.reach[i], current_.reach[j]);
+    };
+    std::size_t start = 0;
+    while (start < left.size() && start < came.size() && alike(left[start], came[start])) {
+        ++start;
+    }
+    std::size_t end = 0;
+    while (start + end < left.size() && start + end < came.size() &&
+           alike(left[left.size() - 1 - end], came[came.size() - 1 - end])) {
+        ++end;
+    }
+    const std::size_t leftCount = left.size() - start - end;
+    const std::size_t cameCount = came.size() - start - end;
+    // Calls in the same places are compared one with one; otherwise all between differ.
+    const bool paired = leftCount == cameCount;
+    std::vector<SDL_Rect> areas;
+    // A layer at another opacity changes where its parts reach; a layer begun or ended
+    // elsewhere, or another clear, changes more than can be told here.
+    const auto telling = [&](const Frame& frame, std::size_t i, bool layerPaired) {
+        const Kind kind = frame.calls[i].kind;
+        if (kind == Kind::Clear || kind == Kind::LayerEnd ||
+            (kind == Kind::Layer && !layerPaired)) {
+            return false;
+        }
+        if (!isEmpty(frame.reach[i])) {
+            areas.push_back(frame.reach[i]);
+        }
+        return true;
+    };
+    for (std::size_t k = 0; k < std::max(leftCount, cameCount); ++k) {
+        const std::size_t was = k < leftCount ? left[start + k] : 0;
+        const std::size_t is = k < cameCount ? came[start + k] : 0;
+        if (paired && alike(was, is)) {
+            continue;
+        }
+        const bool layers = paired && before.calls[was].kind == Kind::Layer &&
+                            current_.calls[is].kind == Kind::Layer;
+        if ((k < leftCount && !telling(before, was, layers)) ||
+            (k < cameCount && !telling(current_, is, layers))) {
+            return std::nullopt;
+        }
+    }
+    return joined(std::move(areas), MAX_CHANGED_AREAS);
+}
+
+std::int64_t FrameCache::drawCost(std::size_t first, std::size_t last) const {
+    std::int64_t pixels = 0;
+    for (std::size_t i = first; i < last && i < current_.reach.size(); ++i) {
+        pixels += areaOf(current_.reach[i]);
+    }
+    return pixels;
+}
+
+std::int64_t FrameCache::redrawCost(const std::vector<SDL_Rect>& areas, std::size_t last) const {
+    std::int64_t pixels = 0;
+    for (std::size_t i = 0; i < last && i < current_.reach.size(); ++i) {
+        for (const SDL_Rect& area : areas) {
+            pixels += areaOf(overlap(current_.reach[i], area));
+        }
+    }
+    return pixels;
+}
+
+std::int64_t FrameCache::outputArea() const {
+    int width = 0;
+    int height = 0;
+    return SDL_GetRendererOutputSize(renderer_, &width, &height) == 0
+               ? areaOf({0, 0, width, height})
+               : 0;
+}
+
 std::size_t FrameCache::showKeptStart() {
+    const std::size_t count = current_.calls.size();
+    // All but a layer left open, which is drawn after the copy.
+    const std::size_t whole = outsideLayers(count);
     const std::size_t kept =
         keptValid_ && commonStart(current_, kept_) >= keptCount_ ? keptCount_ : 0;
     // A layer is kept whole or not at all: its picture needs what lies below it.
     const std::size_t repeated = outsideLayers(commonStart(current_, previous_));
-    if (repeated > kept && repeated >= MIN_KEPT_CALLS && drawIntoCopy(repeated)) {
-        kept_ = current_;
-        keptCount_ = repeated;
-        keptValid_ = true;
+    const bool redraw = repeated > kept && repeated >= MIN_KEPT_CALLS;
+    const std::size_t start = redraw ? repeated : kept;
+    const std::int64_t copyCost = outputArea();
+    const std::int64_t cost =
+        start > 0 ? copyCost + drawCost(redraw ? 0 : start, count) : drawCost(0, count);
+    // And what every frame that repeats this one's start would cost once the copy holds it.
+    const std::int64_t steady =
+        redraw ? std::min(cost, copyCost + drawCost(repeated, count)) : cost;
+    // What the frame costs drawn as the copy of a frame brought up to it, and the rest after.
+    const auto updateCost = [&](const std::vector<SDL_Rect>& areas) {
+        return copyCost + redrawCost(areas, whole) + drawCost(whole, count);
+    };
+    if (keptValid_ && updatable(kept_, keptCount_)) {
+        const std::optional<std::vector<SDL_Rect>> areas = changedAreas(kept_, keptCount_, whole);
+        if (areas && updateCost(*areas) < steady && updateCopy(*areas, whole)) {
+            keep(whole);
+            ++copiesUpdated_;
+            showCopy();
+            return whole;
+        }
+    }
+    // When the next frame would cost less brought up from this one, the copy takes all of it.
+    std::size_t into = start;
+    if (whole > start && whole >= MIN_KEPT_CALLS) {
+        if (previous_.reach.size() != previous_.calls.size()) {
+            measure(previous_);
+        }
+        const std::size_t before = outsideLayers(previous_, previous_.calls.size());
+        const std::optional<std::vector<SDL_Rect>> areas =
+            updatable(previous_, before) ? changedAreas(previous_, before, whole) : std::nullopt;
+        if (areas && updateCost(*areas) < steady) {
+            into = whole;
+        }
+    }
+    const std::size_t from = start == kept ? kept : 0;
+    if (into > from && drawIntoCopy(from, into)) {
+        keep(into);
         showCopy();
-        return repeated;
+        return into;
     }
     if (kept > 0) {
         showCopy();
     }
     return kept;
+}
+
+void FrameCache::keep(std::size_t count) {
+    kept_ = current_;
+    keptCount_ = count;
+    keptValid_ = true;
+}
+
+bool FrameCache::updateCopy(const std::vector<SDL_Rect>& areas, std::size_t count) {
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+    if (!switchTarget_(copy_)) {
+        copyRefused_ = true;
+        return false;
+    }
+    drawingCopy_ = true;
+    for (const SDL_Rect& area : areas) {
+        run(0, count, {.within = &area});
+    }
+    drawingCopy_ = false;
+    switchTarget_(screen);
+    return true;
 }
 
 void FrameCache::forget() {
@@ -244,7 +563,19 @@ void FrameCache::applyClipBefore(std::size_t index, const Pass& pass) {
             return;
         }
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipTo(nullptr, pass);
+}
+
+void FrameCache::clipTo(const SDL_Rect* clip, const Pass& pass) {
+    if (pass.within == nullptr) {
+        SDL_RenderSetClipRect(renderer_, clip);
+        return;
+    }
+    // Where clip and area do not meet, no call in the clip reaches the area, and none is drawn.
+    const SDL_Rect area = clip != nullptr ? overlap(*clip, *pass.within) : *pass.within;
+    if (!isEmpty(area)) {
+        SDL_RenderSetClipRect(renderer_, &area);
+    }
 }
 
 void FrameCache::run(std::size_t first, std::size_t last, const Pass& pass) {
@@ -255,6 +586,23 @@ void FrameCache::run(std::size_t first, std::size_t last, const Pass& pass) {
         if (call.kind == Kind::LayerEnd) {
             // The end of a layer begun before a frame read halfway, drawn call by call.
             now.alpha = openAlpha(i + 1);
+            continue;
+        }
+        const bool clips = call.kind == Kind::Clip || call.kind == Kind::NoClip;
+        if (now.within != nullptr && !clips && isEmpty(overlap(current_.reach[i], *now.within))) {
+            if (call.kind == Kind::Layer) {
+                i = layerEnd(i, last);
+            }
+            continue;
+        }
+        if (call.kind == Kind::Clear && now.within != nullptr) {
+            // A clear would ignore the clip.
+            SDL_RenderSetClipRect(renderer_, now.within);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, call.color.r, call.color.g, call.color.b,
+                                   call.color.a);
+            SDL_RenderFillRect(renderer_, now.within);
+            applyClipBefore(i + 1, now);
             continue;
         }
         if (call.kind != Kind::Layer) {
@@ -273,7 +621,7 @@ void FrameCache::run(std::size_t first, std::size_t last, const Pass& pass) {
         }
         const LayerPicture* shown = nullptr;
         if (!now.intoPicture && now.alpha == 255) {
-            if (drawLayer(i, end)) {
+            if (drawLayer(i, end, now)) {
                 i = end;
                 applyClipBefore(end + 1, now);
                 continue;
@@ -286,7 +634,7 @@ void FrameCache::run(std::size_t first, std::size_t last, const Pass& pass) {
             }
         }
         if (shown != nullptr) {
-            SDL_RenderSetClipRect(renderer_, nullptr);
+            clipTo(nullptr, now);
             showPicture(renderer_, *shown, now, alpha);
             applyClipBefore(end + 1, now);
         } else {
@@ -343,11 +691,11 @@ void FrameCache::runCall(const Call& call, const Pass& pass) {
         SDL_Rect clip = call.source;
         clip.x -= pass.x;
         clip.y -= pass.y;
-        SDL_RenderSetClipRect(renderer_, &clip);
+        clipTo(&clip, pass);
         break;
     }
     case Kind::NoClip:
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        clipTo(nullptr, pass);
         break;
     case Kind::Layer:
     case Kind::LayerEnd:
@@ -408,7 +756,7 @@ FrameCache::LayerPicture* FrameCache::pictureFor(std::size_t start, std::size_t 
     return spare;
 }
 
-bool FrameCache::drawLayer(std::size_t start, std::size_t end) {
+bool FrameCache::drawLayer(std::size_t start, std::size_t end, const Pass& pass) {
     if (copyRefused_) {
         return false;
     }
@@ -421,7 +769,7 @@ bool FrameCache::drawLayer(std::size_t start, std::size_t end) {
                 picture->made.calls.size() > end;
     for (std::size_t i = 0; kept && i <= end; ++i) {
         kept = i == start ? picture->made.calls[i].kind == Kind::Layer
-                          : sameCall(current_, picture->made, i);
+                          : sameCall(current_, i, picture->made, i);
     }
     if (kept) {
         ++layerPicturesReused_;
@@ -436,7 +784,7 @@ bool FrameCache::drawLayer(std::size_t start, std::size_t end) {
         }
     }
     picture->shownAt = frameNumber_;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipTo(nullptr, pass);
     showPicture(renderer_, *picture, {}, current_.calls[start].color.a);
     return true;
 }
@@ -498,7 +846,7 @@ void FrameCache::showPicture(SDL_Renderer* renderer, const LayerPicture& picture
     SDL_RenderCopy(renderer, picture.texture, &from, &to);
 }
 
-bool FrameCache::drawIntoCopy(std::size_t count) {
+bool FrameCache::drawIntoCopy(std::size_t first, std::size_t last) {
     int width = 0;
     int height = 0;
     if (copyRefused_ || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 ||
@@ -529,6 +877,8 @@ bool FrameCache::drawIntoCopy(std::size_t count) {
             return false;
         }
         ++copiesMade_;
+        // A new copy holds nothing to draw over.
+        first = 0;
     }
     SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
     // Drawn anyway, the frame would land on the screen and then be covered by an empty copy.
@@ -537,7 +887,7 @@ bool FrameCache::drawIntoCopy(std::size_t count) {
         return false;
     }
     drawingCopy_ = true;
-    run(0, count, Pass{});
+    run(first, last, Pass{});
     drawingCopy_ = false;
     switchTarget_(screen);
     return true;

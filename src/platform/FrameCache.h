@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -25,6 +26,10 @@ class Texture;
 // own: the picture of the frame so far with the layer drawn opaque over it, kept while the calls
 // up to the layer's end repeat, blended over the screen at the layer's opacity. A fading panel of
 // text then costs one blend of its rectangle a frame, not one for each of its parts.
+// The copy may also hold the whole of the last frame. A frame that differs from it in a few small
+// places (a finger's line under the numbers it points at) is drawn by drawing again, into the
+// copy, only what reaches those places, cut off at their edges. Whichever way costs fewer pixels
+// is taken: a scroll or a slide draws as before.
 class FrameCache {
 public:
     // switchTarget points the renderer at a texture, or back at the screen (null); false when
@@ -66,6 +71,8 @@ public:
     std::size_t copiesMade() const { return copiesMade_; }
     // How many frames have started from the kept copy.
     std::size_t copiesShown() const { return copiesShown_; }
+    // How many of those were drawn by redrawing the copy only where the frame changed.
+    std::size_t copiesUpdated() const { return copiesUpdated_; }
     // How many pictures of layers have been made: one for each layer shown at a time, unless it
     // grew or the output changed.
     std::size_t layerPicturesMade() const { return layerPicturesMade_; }
@@ -104,6 +111,13 @@ private:
         std::vector<Call> calls;
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
+        // For each call, the output pixels it can change: its bounds, a little wider for
+        // rounding, within the clip in force; for a layer, those of its parts. Empty for clips.
+        std::vector<SDL_Rect> reach;
+        // A clip of no pixels was set, which renderers may take for no clip at all.
+        bool emptyClip = false;
+        // Layers begun outside any other.
+        std::size_t outerLayers = 0;
         void clear();
     };
     // The kept picture of a layer: the frame up to the layer's end with the layer opaque, in
@@ -130,33 +144,57 @@ private:
         // Into a layer's picture: the layers met are drawn from pictures shown this frame, or
         // call by call.
         bool intoPicture = false;
+        // Only the calls that reach this area are drawn, cut off at its edges.
+        const SDL_Rect* within = nullptr;
     };
 
     Call& add(Kind kind, SDL_BlendMode blend = SDL_BLENDMODE_NONE);
     static bool same(const Call& a, const Call& b);
-    // Call i of both frames, with its vertices.
-    static bool sameCall(const Frame& a, const Frame& b, std::size_t i);
+    // Call i of a and call j of b, with their vertices.
+    static bool sameCall(const Frame& a, std::size_t i, const Frame& b, std::size_t j);
     // How many calls at the start of a are those at the start of b, with their vertices.
     static std::size_t commonStart(const Frame& a, const Frame& b);
     // The end of the layer that starts at call start (its LayerEnd), or last when it does not
     // end before last.
     std::size_t layerEnd(std::size_t start, std::size_t last) const;
-    // count, or the start of the outermost layer still open after count calls.
-    std::size_t outsideLayers(std::size_t count) const;
+    // count, or the start of the outermost layer still open after the frame's first count calls.
+    static std::size_t outsideLayers(const Frame& frame, std::size_t count);
+    std::size_t outsideLayers(std::size_t count) const { return outsideLayers(current_, count); }
     // The opacity of the layers still open after count calls, combined.
     std::uint8_t openAlpha(std::size_t count) const;
 
-    // Shows the kept copy when the current frame starts with its calls, after keeping a longer
-    // start when the frame repeats more of the one before; the calls it covers (0: none).
+    // Fills in the frame's reach, clips and layers.
+    void measure(Frame& frame) const;
+    // Whether the copy, holding the first count calls of frame, can be brought up to the current
+    // frame by redrawing where they differ.
+    bool updatable(const Frame& frame, std::size_t count) const;
+    // Where the first count calls of before and the current frame's first now calls draw
+    // differently, joined into a few rectangles; none when that cannot be told.
+    std::optional<std::vector<SDL_Rect>> changedAreas(const Frame& before, std::size_t count,
+                                                      std::size_t now) const;
+    // The pixels the current frame's calls from first to last draw, and the pixels those before
+    // last draw in the areas.
+    std::int64_t drawCost(std::size_t first, std::size_t last) const;
+    std::int64_t redrawCost(const std::vector<SDL_Rect>& areas, std::size_t last) const;
+    std::int64_t outputArea() const;
+
+    // Shows the kept copy, brought up to the current frame where that is cheapest; the calls it
+    // covers (0: none, the frame is drawn in full).
     std::size_t showKeptStart();
+    // Redraws the current frame's first count calls into the copy in the areas; false when the
+    // renderer cannot.
+    bool updateCopy(const std::vector<SDL_Rect>& areas, std::size_t count);
+    void keep(std::size_t count);
     // Runs the current frame's calls from first up to last.
     void run(std::size_t first, std::size_t last, const Pass& pass);
     void runCall(const Call& call, const Pass& pass);
     // Sets the clip in force before call index.
     void applyClipBefore(std::size_t index, const Pass& pass);
+    // Null: no clip, but the pass's area.
+    void clipTo(const SDL_Rect* clip, const Pass& pass);
     // Draws the layer from start to end from its picture, made now unless kept; false when the
     // renderer cannot.
-    bool drawLayer(std::size_t start, std::size_t end);
+    bool drawLayer(std::size_t start, std::size_t end, const Pass& pass);
     bool makeLayerPicture(LayerPicture& picture, std::size_t start, std::size_t end,
                           const SDL_Rect& bounds);
     // The rectangle on the output that the calls from first to last draw in.
@@ -164,9 +202,9 @@ private:
     LayerPicture* pictureFor(std::size_t start, std::size_t end);
     static void showPicture(SDL_Renderer* renderer, const LayerPicture& picture, const Pass& pass,
                             std::uint8_t alpha);
-    // Draws the current frame's first count calls into the kept copy; false when the renderer
-    // cannot.
-    bool drawIntoCopy(std::size_t count);
+    // Draws the current frame's calls from first to last into the kept copy, over what it holds
+    // unless first is 0; false when the renderer cannot.
+    bool drawIntoCopy(std::size_t first, std::size_t last);
     void showCopy();
 
     SDL_Renderer* renderer_;
@@ -186,6 +224,7 @@ private:
     bool copyRefused_ = false;
     std::size_t copiesMade_ = 0;
     std::size_t copiesShown_ = 0;
+    std::size_t copiesUpdated_ = 0;
     // The calls the kept copy covers in the current frame (0: none), and whether the copy is
     // being drawn, when it is no start for a layer's picture.
     std::size_t coveredByCopy_ = 0;

@@ -8,6 +8,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace numbleap {
@@ -33,6 +34,11 @@ struct Scene {
     Vec2 layerAt{150, 250};
     Color layerPanel{20, 30, 60, 220};
     int layerPicture = 0;
+    bool triangle = true;
+    // A small panel drawn over the line, when there is one.
+    std::optional<Vec2> badgeAt;
+    // Translucent bars over the top and the bottom of the screen, drawn last.
+    bool bars = false;
 };
 
 // Where a marked frame paints its own pixel: last, after the scene, or first, before it.
@@ -71,13 +77,23 @@ public:
         canvas.drawTexture(*pictures_.at(static_cast<std::size_t>(scene.picture)),
                            {700, 900, 160, 160});
         canvas.drawLine({100, 1000}, scene.lineEnd, 20, {255, 200, 0, 255});
-        const std::array<Vec2, 3> triangle{Vec2{100, 1600}, Vec2{600, 1650}, scene.corner};
-        canvas.fillPolygon(triangle, {200, 0, 200, 160});
+        if (scene.badgeAt) {
+            canvas.fillRoundedRect({scene.badgeAt->x, scene.badgeAt->y, 120, 80}, 20,
+                                   {240, 240, 240, 200});
+        }
+        if (scene.triangle) {
+            const std::array<Vec2, 3> triangle{Vec2{100, 1600}, Vec2{600, 1650}, scene.corner};
+            canvas.fillPolygon(triangle, {200, 0, 200, 160});
+        }
         canvas.pushClip(scene.clip);
         canvas.fillCircle({540, 1300}, scene.circleRadius, {0, 200, 100, 200});
         canvas.popClip();
         if (scene.layerAlpha >= 0) {
             drawLayer(scene);
+        }
+        if (scene.bars) {
+            canvas.fillRoundedRect({-40, -40, 1160, 280}, 40, {10, 10, 10, 150});
+            canvas.fillRoundedRect({-40, 1680, 1160, 280}, 40, {10, 10, 10, 150});
         }
         if (mark >= 0 && where == Mark::Last) {
             paintMark(mark);
@@ -85,17 +101,32 @@ public:
     }
 
     // Every other pixel of every other row.
-    std::vector<Color> pixels() {
+    std::vector<Color> pixels() { return pixels(2); }
+    std::vector<Color> everyPixel() { return pixels(1); }
+
+    // A picture of the same size in the place of the old one, drawn in another colour.
+    void replacePicture(int index, Color color) {
+        std::unique_ptr<Texture>& picture = pictures_.at(static_cast<std::size_t>(index));
+        picture.reset();
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(surface, nullptr,
+                     SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
+        picture = software_.canvas().createTexture(surface);
+        SDL_FreeSurface(surface);
+    }
+
+private:
+    std::vector<Color> pixels(int step) {
         std::vector<Color> seen;
-        for (int y = 0; y < HEIGHT; y += 2) {
-            for (int x = 0; x < WIDTH; x += 2) {
+        for (int y = 0; y < HEIGHT; y += step) {
+            for (int x = 0; x < WIDTH; x += step) {
                 seen.push_back(software_.pixel(x, y));
             }
         }
         return seen;
     }
 
-private:
     void drawLayer(const Scene& scene) {
         Canvas& canvas = software_.canvas();
         canvas.beginLayer(static_cast<std::uint8_t>(scene.layerAlpha));
@@ -336,6 +367,97 @@ TEST(FrameCacheTest, AFrameReadHalfwayThroughALayerDrawsItsRestAtItsOpacity) {
         EXPECT_EQ(software.pixel(10, 10), WHITE) << frame;
         EXPECT_EQ(software.pixel(40, 10), WHITE) << frame;
         EXPECT_EQ(software.pixel(10, 110), BLACK) << frame;
+    }
+}
+
+int refuseTargets(SDL_Renderer*, SDL_Texture*) {
+    return -1;
+}
+
+// The frames of a changing scene start with this many of the still one.
+constexpr int STILL = 3;
+
+// Where the line ends in frame f: it swings up towards its start, under the circle.
+Vec2 movedLineEnd(int f) {
+    return Scene{}.lineEnd + Vec2{-45, -30} * static_cast<float>(std::max(0, f - STILL + 1));
+}
+
+// A frame that differs from the one before in a few places is drawn by redrawing the kept copy
+// of that frame only there; every frame looks as if drawn with nothing kept, whatever changed,
+// and however the screen around the frames changed.
+TEST(FrameCacheTest, AFrameChangedInPlacesLooksAsDrawnWithNothingKept) {
+    struct Case {
+        const char* name;
+        // Frame f's scene, after what happens to the screen before it; the first frames
+        // show the still scene.
+        void (*frame)(Screen& screen, Scene& scene, int f);
+    };
+    const std::vector<Case> cases{
+        {"line moving under other calls",
+         [](Screen&, Scene& s, int f) { s.lineEnd = movedLineEnd(f); }},
+        {"line moving under a layer at its own opacity",
+         [](Screen&, Scene& s, int f) {
+             s.layerAlpha = 160;
+             s.layerAt = {150, 1100};
+             s.lineEnd = movedLineEnd(f);
+         }},
+        {"call that disappears", [](Screen&, Scene& s, int f) { s.triangle = f < STILL; }},
+        {"call that appears, then moves",
+         [](Screen&, Scene& s, int f) {
+             if (f >= STILL) {
+                 s.badgeAt = Vec2{500, 1100 + 30 * static_cast<float>(f)};
+             }
+         }},
+        {"clip that narrows",
+         [](Screen&, Scene& s, int f) {
+             s.clip.h -= 30 * static_cast<float>(std::max(0, f - STILL + 1));
+         }},
+        {"layer fading in", [](Screen&, Scene& s, int f) { s.layerAlpha = std::min(255, 40 * f); }},
+        {"texture replaced in the same memory",
+         [](Screen& screen, Scene&, int f) {
+             if (f == STILL) {
+                 screen.replacePicture(0, {0, 255, 0, 255});
+             }
+         }},
+        {"two changes far apart",
+         [](Screen&, Scene& s, int f) {
+             const auto step = static_cast<float>(std::max(0, f - STILL + 1));
+             s.panelAt.x += 8 * step;
+             s.circleRadius += 6 * step;
+         }},
+        {"output resized while the line moves",
+         [](Screen& screen, Scene& s, int f) {
+             if (f == STILL + 2) {
+                 screen.canvas().setOutputSize(WIDTH - 60, HEIGHT - 60);
+             }
+             s.lineEnd = movedLineEnd(f);
+         }},
+        {"renderer refusing targets while the line moves",
+         [](Screen& screen, Scene& s, int f) {
+             if (f == STILL + 2) {
+                 screen.canvas().setTargetSwitch(refuseTargets);
+             }
+             s.lineEnd = movedLineEnd(f);
+         }},
+    };
+    for (const Case& c : cases) {
+        Screen screen;
+        Screen afresh;
+        for (int f = 0; f < STILL + 6; ++f) {
+            Scene scene;
+            scene.bars = true;
+            c.frame(screen, scene, f);
+            screen.draw(scene);
+            Scene same;
+            same.bars = true;
+            c.frame(afresh, same, f);
+            afresh.canvas().forgetKeptFrame();
+            afresh.draw(same);
+            EXPECT_EQ(differing(screen.everyPixel(), afresh.everyPixel()), 0u)
+                << c.name << ", frame " << f;
+        }
+        EXPECT_GE(screen.canvas().keptFramesUpdated(), 1u) << c.name;
+        EXPECT_EQ(afresh.canvas().keptFramesUpdated(), 0u) << c.name;
     }
 }
 
