@@ -443,7 +443,33 @@ FrameCache::changedAreas(const Frame& before, std::size_t count, std::size_t now
             return std::nullopt;
         }
     }
-    return joined(std::move(areas), MAX_CHANGED_AREAS);
+    return widenedForScaledCopies(joined(std::move(areas), MAX_CHANGED_AREAS), now);
+}
+
+std::vector<SDL_Rect> FrameCache::widenedForScaledCopies(std::vector<SDL_Rect> areas,
+                                                         std::size_t count) const {
+    const auto scaled = [](const Call& call) {
+        return call.kind == Kind::Copy && (static_cast<float>(call.source.w) != call.area.w ||
+                                           static_cast<float>(call.source.h) != call.area.h);
+    };
+    bool grown = true;
+    while (grown) {
+        grown = false;
+        for (SDL_Rect& area : areas) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const SDL_Rect& reach = current_.reach[i];
+                if (scaled(current_.calls[i]) && !isEmpty(overlap(reach, area)) &&
+                    !sameRect(unite(reach, area), area)) {
+                    area = unite(reach, area);
+                    grown = true;
+                }
+            }
+        }
+        if (grown) {
+            areas = joined(std::move(areas), MAX_CHANGED_AREAS);
+        }
+    }
+    return areas;
 }
 
 std::int64_t FrameCache::drawCost(std::size_t first, std::size_t last) const {

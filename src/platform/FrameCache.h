@@ -172,6 +172,10 @@ private:
     // differently, joined into a few rectangles; none when that cannot be told.
     std::optional<std::vector<SDL_Rect>> changedAreas(const Frame& before, std::size_t count,
                                                       std::size_t now) const;
+    // The areas grown to hold whole every scaled copy among the current frame's first count
+    // calls that reaches them: a software renderer samples a cut copy from where the cut starts.
+    std::vector<SDL_Rect> widenedForScaledCopies(std::vector<SDL_Rect> areas,
+                                                 std::size_t count) const;
     // The pixels the current frame's calls from first to last draw, and the pixels those before
     // last draw in the areas.
     std::int64_t drawCost(std::size_t first, std::size_t last) const;

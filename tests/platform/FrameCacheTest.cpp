@@ -1,3 +1,5 @@
+#include "platform/FrameCache.h"
+
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
 #include "platform/SoftwareCanvas.h"
@@ -459,6 +461,88 @@ TEST(FrameCacheTest, AFrameChangedInPlacesLooksAsDrawnWithNothingKept) {
         EXPECT_GE(screen.canvas().keptFramesUpdated(), 1u) << c.name;
         EXPECT_EQ(afresh.canvas().keptFramesUpdated(), 0u) << c.name;
     }
+}
+
+// A frame cache of its own drawing into a memory surface.
+class CachedSurface {
+public:
+    CachedSurface()
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_)),
+          cache_(std::make_unique<FrameCache>(renderer_, [this](SDL_Texture* target) {
+              return SDL_SetRenderTarget(renderer_, target) == 0;
+          })) {
+        SDL_Surface* pixels =
+            SDL_CreateRGBSurfaceWithFormat(0, 40, 37, 32, SDL_PIXELFORMAT_ARGB8888);
+        // Every pixel of its own shade, so that a copy sampled from other places shows.
+        auto* values = static_cast<Uint32*>(pixels->pixels);
+        for (int i = 0; i < 40 * 37; ++i) {
+            values[i] = 0xc0000000u | ((static_cast<Uint32>(i) * 2654435761u) & 0xffffffu);
+        }
+        picture_ =
+            std::make_unique<Texture>(SDL_CreateTextureFromSurface(renderer_, pixels), 40, 37);
+        SDL_FreeSurface(pixels);
+    }
+    CachedSurface(const CachedSurface&) = delete;
+    CachedSurface& operator=(const CachedSurface&) = delete;
+    ~CachedSurface() {
+        cache_.reset();
+        picture_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+
+    FrameCache& cache() { return *cache_; }
+    const Texture& picture() const { return *picture_; }
+
+    std::vector<Uint32> pixels() {
+        cache_->flush();
+        SDL_RenderFlush(renderer_);
+        std::vector<Uint32> seen;
+        for (int y = 0; y < SIDE; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+            seen.insert(seen.end(), row, row + SIDE);
+        }
+        return seen;
+    }
+
+    static constexpr int SIDE = 200;
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<FrameCache> cache_;
+    std::unique_ptr<Texture> picture_;
+};
+
+// A software renderer samples a scaled copy from where a clip cuts it: a change that reaches
+// part of one has it drawn again whole, and the frame looks as drawn with nothing kept.
+TEST(FrameCacheTest, AScaledCopyPartlyReachedByAChangeLooksAsDrawnWithNothingKept) {
+    CachedSurface kept;
+    CachedSurface afresh;
+    for (int frame = 0; frame < 8; ++frame) {
+        for (CachedSurface* surface : {&kept, &afresh}) {
+            FrameCache& cache = surface->cache();
+            if (surface == &afresh) {
+                cache.forget();
+            }
+            cache.beginFrame();
+            cache.fillRect({0, 0, 200, 200}, {10, 20, 30, 255}, SDL_BLENDMODE_NONE);
+            cache.copy(surface->picture(), {0, 0, 40, 37}, {10.3f, 12.7f, 151.4f, 97.2f}, WHITE,
+                       SDL_BLENDMODE_BLEND);
+            // A small square moving over the picture's edge.
+            const auto x = static_cast<float>(4 + 6 * std::max(0, frame - 2));
+            cache.fillRect({x, 50, 12, 12}, WHITE, SDL_BLENDMODE_NONE);
+            // Veils over everything, which cost more than the picture to draw again.
+            for (std::uint8_t veil = 0; veil < 6; ++veil) {
+                cache.fillRect({0, 0, 200, 200}, {static_cast<std::uint8_t>(40 * veil), 0, 0, 20},
+                               SDL_BLENDMODE_BLEND);
+            }
+        }
+        EXPECT_TRUE(kept.pixels() == afresh.pixels()) << frame;
+    }
+    EXPECT_GE(kept.cache().copiesUpdated(), 1u);
 }
 
 } // namespace
