@@ -1,5 +1,6 @@
 #include "platform/FrameCache.h"
 
+#include "platform/PixelAreas.h"
 #include "platform/Texture.h"
 
 #include <algorithm>
@@ -33,87 +34,6 @@ constexpr int REACH_MARGIN = 2;
 // The changed places of a frame are redrawn as at most this many rectangles: each costs a pass
 // over the frame's calls, and the pixels of every call that reaches it.
 constexpr std::size_t MAX_CHANGED_AREAS = 16;
-// More changed calls than this are taken as one rectangle around them all.
-constexpr std::size_t MAX_AREAS_JOINED = 48;
-
-bool isEmpty(const SDL_Rect& r) {
-    return r.w <= 0 || r.h <= 0;
-}
-
-std::int64_t areaOf(const SDL_Rect& r) {
-    return isEmpty(r) ? 0 : std::int64_t{r.w} * r.h;
-}
-
-SDL_Rect overlap(const SDL_Rect& a, const SDL_Rect& b) {
-    const int x0 = std::max(a.x, b.x);
-    const int y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.w, b.x + b.w);
-    const int y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
-SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
-    if (isEmpty(a)) {
-        return b;
-    }
-    if (isEmpty(b)) {
-        return a;
-    }
-    const int x0 = std::min(a.x, b.x);
-    const int y0 = std::min(a.y, b.y);
-    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
-}
-
-// The whole pixels around [left, right) x [top, bottom) and the margin, within limit; all of
-// limit when a coordinate is not a number.
-SDL_Rect pixelsAround(float left, float top, float right, float bottom, const SDL_Rect& limit) {
-    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) ||
-        !std::isfinite(bottom)) {
-        return limit;
-    }
-    const auto clamped = [&](float v) {
-        const float far = static_cast<float>(std::max(limit.w, limit.h)) + 2 * REACH_MARGIN;
-        return static_cast<int>(std::clamp(v, -far, 2 * far));
-    };
-    const int x0 = clamped(std::floor(left)) - REACH_MARGIN;
-    const int y0 = clamped(std::floor(top)) - REACH_MARGIN;
-    const int x1 = clamped(std::ceil(right)) + REACH_MARGIN;
-    const int y1 = clamped(std::ceil(bottom)) + REACH_MARGIN;
-    return overlap({x0, y0, x1 - x0, y1 - y0}, limit);
-}
-
-// Joins rectangles that overlap, then the pair that grows least, until at most `most` remain.
-std::vector<SDL_Rect> joined(std::vector<SDL_Rect> areas, std::size_t most) {
-    if (areas.size() > MAX_AREAS_JOINED) {
-        SDL_Rect all{};
-        for (const SDL_Rect& area : areas) {
-            all = unite(all, area);
-        }
-        return {all};
-    }
-    while (areas.size() > 1) {
-        std::size_t first = 0;
-        std::size_t second = 1;
-        std::int64_t leastGrowth = 0;
-        for (std::size_t i = 0; i < areas.size(); ++i) {
-            for (std::size_t j = i + 1; j < areas.size(); ++j) {
-                const std::int64_t growth =
-                    areaOf(unite(areas[i], areas[j])) - areaOf(areas[i]) - areaOf(areas[j]);
-                if ((i == 0 && j == 1) || growth < leastGrowth) {
-                    first = i;
-                    second = j;
-                    leastGrowth = growth;
-                }
-            }
-        }
-        if (areas.size() <= most && leastGrowth > 0) {
-            break;
-        }
-        areas[first] = unite(areas[first], areas[second]);
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
-    }
-    return areas;
-}
 
 } // namespace
 
@@ -322,7 +242,7 @@ void FrameCache::measure(Frame& frame) const {
         case Kind::FillRect:
         case Kind::Copy:
             reach = pixelsAround(call.area.x, call.area.y, call.area.x + call.area.w,
-                                 call.area.y + call.area.h, clip);
+                                 call.area.y + call.area.h, REACH_MARGIN, clip);
             break;
         case Kind::Geometry: {
             if (call.vertexCount == 0) {
@@ -336,7 +256,7 @@ void FrameCache::measure(Frame& frame) const {
                 low = {std::min(low.x, at.x), std::min(low.y, at.y)};
                 high = {std::max(high.x, at.x), std::max(high.y, at.y)};
             }
-            reach = pixelsAround(low.x, low.y, high.x, high.y, clip);
+            reach = pixelsAround(low.x, low.y, high.x, high.y, REACH_MARGIN, clip);
             break;
         }
         case Kind::Clip:

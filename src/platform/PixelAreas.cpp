@@ -1,0 +1,92 @@
+#include "platform/PixelAreas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace numbleap {
+
+namespace {
+
+// More changed calls than this are taken as one rectangle around them all.
+constexpr std::size_t MAX_AREAS_JOINED = 48;
+
+} // namespace
+
+bool isEmpty(const SDL_Rect& r) {
+    return r.w <= 0 || r.h <= 0;
+}
+
+std::int64_t areaOf(const SDL_Rect& r) {
+    return isEmpty(r) ? 0 : std::int64_t{r.w} * r.h;
+}
+
+SDL_Rect overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::max(a.x, b.x);
+    const int y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w);
+    const int y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    if (isEmpty(a)) {
+        return b;
+    }
+    if (isEmpty(b)) {
+        return a;
+    }
+    const int x0 = std::min(a.x, b.x);
+    const int y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+SDL_Rect pixelsAround(float left, float top, float right, float bottom, int margin,
+                      const SDL_Rect& limit) {
+    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) ||
+        !std::isfinite(bottom)) {
+        return limit;
+    }
+    const auto clamped = [&](float v) {
+        const auto far = static_cast<float>(std::max(limit.w, limit.h) + 2 * margin);
+        return static_cast<int>(std::clamp(v, -far, 2 * far));
+    };
+    const int x0 = clamped(std::floor(left)) - margin;
+    const int y0 = clamped(std::floor(top)) - margin;
+    const int x1 = clamped(std::ceil(right)) + margin;
+    const int y1 = clamped(std::ceil(bottom)) + margin;
+    return overlap({x0, y0, x1 - x0, y1 - y0}, limit);
+}
+
+std::vector<SDL_Rect> joined(std::vector<SDL_Rect> areas, std::size_t most) {
+    if (areas.size() > MAX_AREAS_JOINED) {
+        SDL_Rect all{};
+        for (const SDL_Rect& area : areas) {
+            all = unite(all, area);
+        }
+        return {all};
+    }
+    while (areas.size() > 1) {
+        std::size_t first = 0;
+        std::size_t second = 1;
+        std::int64_t leastGrowth = 0;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                const std::int64_t growth =
+                    areaOf(unite(areas[i], areas[j])) - areaOf(areas[i]) - areaOf(areas[j]);
+                if ((i == 0 && j == 1) || growth < leastGrowth) {
+                    first = i;
+                    second = j;
+                    leastGrowth = growth;
+                }
+            }
+        }
+        if (areas.size() <= most && leastGrowth > 0) {
+            break;
+        }
+        areas[first] = unite(areas[first], areas[second]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+    }
+    return areas;
+}
+
+} // namespace numbleap
