@@ -17,6 +17,16 @@ void AccessOptions::setReducedMotion(bool reduced) {
     changed.emit();
 }
 
+bool AccessOptions::colorBlindPalette() const {
+    return valueUnder(global_.fileState, "colorBlindPalette") == true;
+}
+
+void AccessOptions::setColorBlindPalette(bool colorBlind) {
+    global_.fileState["colorBlindPalette"] = colorBlind;
+    global_.save();
+    changed.emit();
+}
+
 double AccessOptions::textScale() const {
     const Json& saved = valueUnder(global_.fileState, "textScale");
     const double scale = saved.is_number() ? saved.get<double>() : 1;

@@ -8,8 +8,8 @@ namespace numbleap {
 
 class Global;
 
-// The options that let more people play: less motion and larger text. Kept in the savegame;
-// changed tells the shell to apply them.
+// The options that let more people play: less motion, larger text and colours that colour-blind
+// players tell apart. Kept in the savegame; changed tells the shell to apply them.
 // The desktop gives no reduced-motion hint through SDL 2.26, so less motion starts off.
 class AccessOptions {
 public:
@@ -22,6 +22,9 @@ public:
     // One of TEXT_SCALES; a saved value that is none of them reads as 1.
     double textScale() const;
     void setTextScale(double scale);
+    // Blue and orange for right and wrong instead of green and red.
+    bool colorBlindPalette() const;
+    void setColorBlindPalette(bool colorBlind);
 
     Signal<> changed;
 

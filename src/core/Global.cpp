@@ -93,6 +93,8 @@ void Global::loadGame() {
     bounds.whole(fileState["windowHeight"], "windowHeight", 0, MAX_SAVED_WINDOW_SIDE);
     bounds.text(fileState["fullscreen"], "fullscreen", SavedValueBounds::MAX_FLAG_CHARACTERS);
     bounds.text(fileState["cheated"], "cheated", SavedValueBounds::MAX_FLAG_CHARACTERS);
+    bounds.text(fileState["colorBlindPalette"], "colorBlindPalette",
+                SavedValueBounds::MAX_FLAG_CHARACTERS);
     bounds.report();
     // Written back at once, so a missing, empty or damaged savegame becomes a whole one.
     save();

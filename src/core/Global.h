@@ -36,11 +36,14 @@ public:
     // developer cheat, which lives in a layer above (nullptr: the cheat changes only the flag).
     void start(CheatTarget* cheatTarget = nullptr);
 
-    // "reducedMotion" and "textScale" are the options of AccessOptions; the window's size and full
-    // screen are the desktop window's of the last run (a size of 0: none yet).
-    Json fileState = Json{{"cheated", false}, {"currentProfile", 0},    {"musicVolume", 3},
-                          {"soundVolume", 3}, {"reducedMotion", false}, {"textScale", 1},
-                          {"windowWidth", 0}, {"windowHeight", 0},      {"fullscreen", false}};
+    // "reducedMotion", "textScale" and "colorBlindPalette" are the options of AccessOptions; the
+    // window's size and full screen are the desktop window's of the last run (a size of 0: none
+    // yet).
+    Json fileState =
+        Json{{"cheated", false},           {"currentProfile", 0},    {"musicVolume", 3},
+             {"soundVolume", 3},           {"reducedMotion", false}, {"textScale", 1},
+             {"colorBlindPalette", false}, {"windowWidth", 0},       {"windowHeight", 0},
+             {"fullscreen", false}};
     bool loaded = false;
     bool isDebugBuild = false;
     int currentStreak = 0;

@@ -195,6 +195,10 @@ bool Node::reducesMotion() const {
     return tree_ != nullptr && tree_->reducedMotion();
 }
 
+const FeedbackColors& Node::feedbackColors() const {
+    return tree_ != nullptr ? tree_->feedbackColors() : STANDARD_FEEDBACK;
+}
+
 Tween& Node::tweenSize(Vec2 from, Vec2 to, double seconds, Easing easing) {
     return tweenValue(from, to, seconds, easing, [this](Vec2 value) { setSize(value); });
 }

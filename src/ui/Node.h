@@ -5,6 +5,7 @@
 #include "platform/Geometry.h"
 #include "platform/InputEvent.h"
 #include "ui/Animator.h"
+#include "ui/FeedbackColors.h"
 #include "ui/Interpolate.h"
 
 #include <algorithm>
@@ -137,6 +138,8 @@ public:
         });
     }
     bool reducesMotion() const;
+    // The tree's colours of right and wrong; the usual ones while out of the tree.
+    const FeedbackColors& feedbackColors() const;
     // The fading of reduced motion, 0 (gone) to 1, over the node's own modulation.
     void setMotionFade(float fade) { motionFade_ = fade; }
     float motionFade() const { return motionFade_; }

@@ -3,6 +3,7 @@
 #include "base/Signal.h"
 #include "platform/Geometry.h"
 #include "platform/InputEvent.h"
+#include "ui/FeedbackColors.h"
 #include "ui/FocusRing.h"
 #include "ui/Node.h"
 
@@ -60,6 +61,9 @@ public:
     // instead, and readouts show their final value at once; every animation keeps its time.
     void setReducedMotion(bool reduced) { reducedMotion_ = reduced; }
     bool reducedMotion() const { return reducedMotion_; }
+    // Blue and orange instead of green and red wherever a colour tells right from wrong.
+    void setColorBlindPalette(bool colorBlind) { colorBlind_ = colorBlind; }
+    const FeedbackColors& feedbackColors() const { return FeedbackColors::of(colorBlind_); }
 
     void setPaused(bool paused) { paused_ = paused; }
     bool paused() const { return paused_; }
@@ -104,6 +108,7 @@ private:
     bool pointerDown_ = false;
     bool paused_ = false;
     bool reducedMotion_ = false;
+    bool colorBlind_ = false;
     float textScale_ = 1;
     Fonts* fonts_ = nullptr;
 };

@@ -290,10 +290,10 @@ TEST(GlobalDamagedSave, IsReportedWithAToastAtStart) {
     Global& global = game.global;
     console::Capture capture;
     global.start();
-    EXPECT_EQ(
-        global.fileState.dump(),
-        R"({"cheated":false,"currentProfile":0,"musicVolume":3,"soundVolume":3,)"
-        R"("reducedMotion":false,"textScale":1,"windowWidth":0,"windowHeight":0,"fullscreen":false})");
+    EXPECT_EQ(global.fileState.dump(),
+              R"({"cheated":false,"currentProfile":0,"musicVolume":3,"soundVolume":3,)"
+              R"("reducedMotion":false,"textScale":1,"colorBlindPalette":false,"windowWidth":0,)"
+              R"("windowHeight":0,"fullscreen":false})");
     EXPECT_TRUE(capture.contains("savegame.json"));
     // Nothing shows toasts yet: the report waits in the queue, behind nothing.
     ASSERT_EQ(global.toasts.size(), 1u);

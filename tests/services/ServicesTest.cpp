@@ -24,10 +24,12 @@ TEST(Services, FirstStartWritesTheDefaultSavegame) {
     services.start();
     EXPECT_TRUE(services.global.loaded);
     EXPECT_EQ(services.history.size(), 1u);
-    EXPECT_EQ(readText(services, dir / "savegame.json"),
-              "{\"cheated\":false,\"currentProfile\":0,\"musicVolume\":3,\"soundVolume\":3,"
-              "\"reducedMotion\":false,\"textScale\":1,\"windowWidth\":0,\"windowHeight\":0,"
-              "\"fullscreen\":false}\n");
+    EXPECT_EQ(
+        readText(services, dir / "savegame.json"),
+        "{\"cheated\":false,\"currentProfile\":0,\"musicVolume\":3,\"soundVolume\":3,"
+        "\"reducedMotion\":false,\"textScale\":1,\"colorBlindPalette\":false,\"windowWidth\":0,"
+        "\"windowHeight\":0,"
+        "\"fullscreen\":false}\n");
 
     test::TempDir otherDir;
     Services sameSeed({otherDir.path(), 7, nullptr});
@@ -62,10 +64,12 @@ TEST(Services, GarbageSavegameIsKeptAsideAndReported) {
     EXPECT_TRUE(capture.contains("savegame.json"));
     EXPECT_EQ(readText(services, dir / "savegame.json.corrupt"), "\x01garbage");
     EXPECT_EQ(services.global.getMusicVolume(), 3);
-    EXPECT_EQ(readText(services, dir / "savegame.json"),
-              "{\"cheated\":false,\"currentProfile\":0,\"musicVolume\":3,\"soundVolume\":3,"
-              "\"reducedMotion\":false,\"textScale\":1,\"windowWidth\":0,\"windowHeight\":0,"
-              "\"fullscreen\":false}\n");
+    EXPECT_EQ(
+        readText(services, dir / "savegame.json"),
+        "{\"cheated\":false,\"currentProfile\":0,\"musicVolume\":3,\"soundVolume\":3,"
+        "\"reducedMotion\":false,\"textScale\":1,\"colorBlindPalette\":false,\"windowWidth\":0,"
+        "\"windowHeight\":0,"
+        "\"fullscreen\":false}\n");
     ASSERT_EQ(services.global.toasts.size(), 1u);
     EXPECT_EQ(services.global.toasts.front()["isError"], true);
 }

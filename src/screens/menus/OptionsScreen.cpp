@@ -22,6 +22,7 @@ constexpr float PANEL_WIDTH = 920;
 constexpr float PANEL_PADDING = 60;
 constexpr Vec2 BUTTON_SIZE{640, 140};
 constexpr float TEXT_SIZE_BUTTON_HEIGHT = 120;
+constexpr float CHOSEN_RING = 8;
 const FontStyle OPTION_FONT{"medium", 50};
 
 std::string percent(double scale) {
@@ -39,6 +40,9 @@ OptionsScreen::OptionsScreen(ScreenContext& context) : Screen(context) {
     rows_ = &panel_->emplace<VerticalBox>(50);
     motion_ = &rows_->emplace<Checkbox>("Less motion", options.reducedMotion(), OPTION_FONT);
     motion_->toggled.connect(*this, [this](bool reduced) { _on_Motion_toggled(reduced); });
+    palette_ =
+        &rows_->emplace<Checkbox>("Colour-blind palette", options.colorBlindPalette(), OPTION_FONT);
+    palette_->toggled.connect(*this, [this](bool colorBlind) { _on_Palette_toggled(colorBlind); });
 
     auto& textLabel = rows_->emplace<Label>("Text size", OPTION_FONT);
     textLabel.setAlign(TextAlign::Left, VerticalAlign::Centre);
@@ -71,6 +75,10 @@ void OptionsScreen::_on_Motion_toggled(bool reduced) {
     services().accessOptions.setReducedMotion(reduced);
 }
 
+void OptionsScreen::_on_Palette_toggled(bool colorBlind) {
+    services().accessOptions.setColorBlindPalette(colorBlind);
+}
+
 void OptionsScreen::_on_TextSize_pressed(double scale) {
     services().accessOptions.setTextScale(scale);
     showTextScale();
@@ -80,7 +88,17 @@ void OptionsScreen::_on_TextSize_pressed(double scale) {
 void OptionsScreen::showTextScale() {
     const double chosen = services().accessOptions.textScale();
     for (std::size_t i = 0; i < textSizes_.size(); ++i) {
-        textSizes_[i]->setEmphasize(AccessOptions::TEXT_SCALES[i] == chosen);
+        ThemedButton& button = *textSizes_[i];
+        button.setEmphasize(AccessOptions::TEXT_SCALES[i] == chosen);
+        if (button.emphasize()) {
+            // The chosen size is ringed as well as coloured.
+            ButtonStyles styles = button.styles();
+            for (BoxStyle* style : {&styles.normal, &styles.hover, &styles.pressed}) {
+                style->borderWidth = CHOSEN_RING;
+                style->border = WHITE;
+            }
+            button.setStyles(styles);
+        }
     }
 }
 

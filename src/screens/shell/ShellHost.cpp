@@ -25,6 +25,7 @@ void ShellHost::applyAccessOptions() {
     const AccessOptions& options = context_.services.accessOptions;
     tree_.setReducedMotion(options.reducedMotion());
     tree_.setTextScale(static_cast<float>(options.textScale()));
+    tree_.setColorBlindPalette(options.colorBlindPalette());
 }
 
 void ShellHost::build() {

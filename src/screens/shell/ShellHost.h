@@ -27,7 +27,7 @@ public:
 
 private:
     void build();
-    // Less motion and the text size, from the savegame, for the whole tree.
+    // Less motion, the text size and the palette, from the savegame, for the whole tree.
     void applyAccessOptions();
 
     SceneTree& tree_;

@@ -7,6 +7,8 @@
 #include "screens/level/LevelPlay.h"
 #include "ui/Button.h"
 #include "ui/Checkbox.h"
+#include "ui/FeedbackColors.h"
+#include "ui/SceneTree.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,43 @@ TEST_F(OptionsScreenTest, EachOptionIsStoredAppliedAtOnceAndKeptForTheNextStart)
     EXPECT_TRUE(services().accessOptions.reducedMotion());
     EXPECT_TRUE(tree().reducedMotion());
     EXPECT_EQ(tree().fonts()->textScale(), 1.25f);
+}
+
+TEST_F(OptionsScreenTest, TheColourBlindPaletteIsStoredAppliedAtOnceAndKeptForTheNextStart) {
+    tapOn(button("Options"));
+    EXPECT_EQ(&tree().feedbackColors(), &STANDARD_FEEDBACK);
+    // The size in use is ringed as well as coloured.
+    for (const char* size : {"100%", "125%", "150%"}) {
+        EXPECT_EQ(button(size).styles().normal.borderWidth > 0, std::string(size) == "100%")
+            << size;
+    }
+
+    tapOn(checkbox("Colour-blind palette"));
+    EXPECT_TRUE(services().accessOptions.colorBlindPalette());
+    EXPECT_EQ(&tree().feedbackColors(), &COLOR_BLIND_FEEDBACK);
+    shot("options-colour-blind");
+    services().database.flush();
+    EXPECT_EQ(savegame()["colorBlindPalette"], true);
+
+    startGame(dir.path());
+    seconds(0.2);
+    EXPECT_TRUE(services().accessOptions.colorBlindPalette());
+    EXPECT_EQ(&tree().feedbackColors(), &COLOR_BLIND_FEEDBACK);
+
+    services().history.assign("/options");
+    seconds(0.5);
+    ASSERT_TRUE(checkbox("Colour-blind palette").checked());
+    tapOn(checkbox("Colour-blind palette"));
+    EXPECT_EQ(&tree().feedbackColors(), &STANDARD_FEEDBACK);
+    services().database.flush();
+    EXPECT_EQ(savegame()["colorBlindPalette"], false);
+}
+
+TEST_F(OptionsScreenTest, ASavedPaletteThatIsNotTrueReadsAsTheUsualOne) {
+    for (const Json& saved : {Json("true"), Json(1), Json(nullptr), Json::array({true})}) {
+        services().global.fileState["colorBlindPalette"] = saved;
+        EXPECT_FALSE(services().accessOptions.colorBlindPalette()) << saved.dump();
+    }
 }
 
 TEST_F(OptionsScreenTest, ASavedTextSizeTheGameDoesNotOfferReadsAsTheUsualSize) {
