@@ -17,6 +17,7 @@ struct BoxStyle {
     Color fontColor = WHITE;
 
     void draw(Canvas& canvas, const Rect& area) const;
+    friend bool operator==(const BoxStyle&, const BoxStyle&) = default;
 };
 
 } // namespace numbleap

@@ -46,10 +46,10 @@ void Button::draw(Canvas& canvas) {
     }
     if (const Texture* texture = image_.texture()) {
         const Vec2 textSize = image_.size();
-        canvas.drawText(
-            *texture,
-            {(size().x - textSize.x) / 2, (size().y - textSize.y) / 2, textSize.x, textSize.y},
-            style.fontColor);
+        const Rect textArea{(size().x - textSize.x) / 2, (size().y - textSize.y) / 2, textSize.x,
+                            textSize.y};
+        canvas.drawText(*texture, textArea, style.fontColor);
+        styles_.strikeIfDisabled(canvas, textArea, state());
     }
 }
 

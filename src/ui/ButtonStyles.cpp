@@ -1,5 +1,6 @@
 #include "ui/ButtonStyles.h"
 
+#include "platform/Canvas.h"
 #include "ui/Palette.h"
 
 namespace numbleap {
@@ -16,6 +17,17 @@ const BoxStyle& ButtonStyles::forState(ControlState state) const {
         break;
     }
     return normal;
+}
+
+void ButtonStyles::strikeIfDisabled(Canvas& canvas, const Rect& content, ControlState state) const {
+    constexpr float OVERHANG = 12;
+    constexpr float WIDTH = 5;
+    if (state != ControlState::Disabled || disabled == normal || content.w <= 0) {
+        return;
+    }
+    const float y = content.y + content.h / 2;
+    canvas.drawLine({content.x - OVERHANG, y}, {content.right() + OVERHANG, y}, WIDTH,
+                    disabled.fontColor);
 }
 
 ButtonStyles ButtonStyles::standard() {

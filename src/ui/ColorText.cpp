@@ -62,4 +62,20 @@ Color colorFromText(std::string_view text, Color fallback) {
     return fallback;
 }
 
+std::string colorText(Color color) {
+    constexpr std::string_view DIGITS = "0123456789abcdef";
+    std::string text = "#";
+    const auto add = [&text, DIGITS](std::uint8_t channel) {
+        text += DIGITS[channel >> 4];
+        text += DIGITS[channel & 0xf];
+    };
+    if (color.a != 255) {
+        add(color.a);
+    }
+    add(color.r);
+    add(color.g);
+    add(color.b);
+    return text;
+}
+
 } // namespace numbleap

@@ -3,6 +3,7 @@
 #include "platform/Color.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace numbleap {
@@ -15,5 +16,8 @@ std::optional<Color> parseColorText(std::string_view text);
 // The same, for colours written in the game's data: a bad text gives one console line and
 // fallback.
 Color colorFromText(std::string_view text, Color fallback = WHITE);
+
+// The colour text of a colour: "#rrggbb", or "#aarrggbb" when it is not opaque.
+std::string colorText(Color color);
 
 } // namespace numbleap

@@ -3,9 +3,11 @@
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
 #include "platform/Picture.h"
+#include "screens/journey/ProgressMarks.h"
 #include "screens/journey/WorldPalette.h"
 #include "services/Services.h"
 #include "ui/ColorText.h"
+#include "ui/IconLabel.h"
 #include "ui/Label.h"
 #include "ui/SceneTree.h"
 
@@ -19,6 +21,9 @@ constexpr float RING = 8;
 constexpr float SHADOW_DROP = 10;
 const FontStyle NUMBER_FONT{"bold", 62};
 const FontStyle NEXT_FONT{"bold", 80};
+// The badge of a completed or locked level, in the top right corner of the button's square.
+constexpr float BADGE_RADIUS = 25;
+constexpr int BADGE_ICON_SIZE = 28;
 
 // White numbers throughout: a text drawn in its own colour needs no tinted copy. Rings only where
 // they say something: on the next level, and under the pointer.
@@ -58,6 +63,13 @@ LevelButton::LevelButton(ScreenContext& context, std::int64_t levelNum, const Wo
         number_->setFont(NEXT_FONT);
     }
     number_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
+    if (!isNext_) {
+        const bool locked = disabled();
+        badgeFill_ = locked ? progress_marks::INK : progress_marks::DONE_FILL;
+        badge_ = &emplace<IconLabel>(locked ? progress_marks::LOCK_ICON : progress_marks::DONE_ICON,
+                                     BADGE_ICON_SIZE, locked ? WHITE : progress_marks::INK);
+        badge_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
+    }
     const float side = isNext_ ? NEXT_SIZE : SIZE;
     setSize({side, side});
 }
@@ -75,6 +87,14 @@ LevelButton::~LevelButton() = default;
 void LevelButton::layoutChildren() {
     number_->setPosition({0, 0});
     number_->setSize(size());
+    if (badge_) {
+        badge_->setPosition(badgeCentre() - Vec2{BADGE_RADIUS, BADGE_RADIUS});
+        badge_->setSize({2 * BADGE_RADIUS, 2 * BADGE_RADIUS});
+    }
+}
+
+Vec2 LevelButton::badgeCentre() const {
+    return {size().x - BADGE_RADIUS, BADGE_RADIUS};
 }
 
 LevelButton::PictureKey LevelButton::keyFor(Canvas& canvas) {
@@ -93,15 +113,18 @@ void LevelButton::preparePicture(Canvas& canvas) {
     if (picture_ && pictureKey_ == keyFor(canvas)) {
         return;
     }
-    const bool numberShown = number_->visible();
-    number_->setVisible(true);
+    const bool childrenShown = number_->visible();
+    setChildrenVisible(true);
     number_->setFontColor(restingStyle().fontColor);
     picture_ = canvas.makePicture(drawnSize(), [this](Canvas& picture) {
         drawDiscs(picture, restingStyle());
         SceneTree::drawNode(*number_, picture);
+        if (badge_) {
+            SceneTree::drawNode(*badge_, picture);
+        }
     });
     pictureKey_ = keyFor(canvas);
-    number_->setVisible(numberShown);
+    setChildrenVisible(childrenShown);
 }
 
 bool LevelButton::showsPicture(Canvas& canvas) const {
@@ -115,7 +138,7 @@ void LevelButton::draw(Canvas& canvas) {
     const Rect area{0, 0, size().x, size().y + SHADOW_DROP};
     const bool shown = !canvas.clip().intersection(area.translated(globalPosition())).empty();
     const bool pictured = showsPicture(canvas);
-    number_->setVisible(shown && !pictured);
+    setChildrenVisible(shown && !pictured);
     if (!shown) {
         return;
     }
@@ -138,6 +161,16 @@ void LevelButton::drawDiscs(Canvas& canvas, const BoxStyle& style) const {
         canvas.fillCircle(centre, radius, style.border);
     }
     canvas.fillCircle(centre, radius - style.borderWidth, style.fill);
+    if (badge_) {
+        canvas.fillCircle(badgeCentre(), BADGE_RADIUS, badgeFill_);
+    }
+}
+
+void LevelButton::setChildrenVisible(bool visible) {
+    number_->setVisible(visible);
+    if (badge_) {
+        badge_->setVisible(visible);
+    }
 }
 
 } // namespace numbleap

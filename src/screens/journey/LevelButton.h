@@ -10,19 +10,21 @@
 
 namespace numbleap {
 
+class IconLabel;
 class Label;
-class Scroller;
 class Picture;
+class Scroller;
 struct WorldPalette;
 
 // The round button of one journey level on a world map, labelled with the level as the player
-// counts it (from 1). Levels past the next one to play are disabled; the next one is larger and
-// orange. A press opens the level, unless the map is scrolling.
+// counts it (from 1). Levels past the next one to play are disabled and badged with a padlock;
+// completed ones are badged with a tick; the next one is larger and orange, without a badge. A
+// press opens the level, unless the map is scrolling.
 //
 // A long world's map redraws every button in view on every frame it scrolls, and SDL's software
 // renderer pays for each piece it draws as well as for its pixels: at rest, a button is one
-// picture of its discs (shadow, ring, fill) and its number, made when the map opens. Under the
-// pointer and while held it draws those pieces themselves.
+// picture of its discs (shadow, ring, fill), its number and its badge, made when the map opens.
+// Under the pointer and while held it draws those pieces themselves.
 class LevelButton : public ListPressable {
 public:
     static constexpr float SIZE = 140;
@@ -36,6 +38,8 @@ public:
     const std::string& text() const;
     const ButtonStyles& styles() const { return styles_; }
     bool isNext() const { return isNext_; }
+    // The tick or the padlock; none on the next level.
+    const IconLabel* badge() const { return badge_; }
 
     void _on_Button_pressed() override;
 
@@ -56,7 +60,11 @@ private:
         friend bool operator==(const PictureKey&, const PictureKey&) = default;
     };
     static PictureKey keyFor(Canvas& canvas);
+    // The discs of the button and of its badge; the number and the badge's icon are children.
     void drawDiscs(Canvas& canvas, const BoxStyle& style) const;
+    Vec2 badgeCentre() const;
+    // The number and the badge's icon.
+    void setChildrenVisible(bool visible);
     const BoxStyle& restingStyle() const;
     // The button's discs, with the shadow under it when it has one.
     Vec2 drawnSize() const;
@@ -67,6 +75,8 @@ private:
     ButtonStyles styles_;
     Color shadow_;
     Label* number_;
+    IconLabel* badge_ = nullptr;
+    Color badgeFill_;
     std::unique_ptr<Picture> picture_;
     PictureKey pictureKey_;
 };

@@ -1,6 +1,7 @@
 #include "screens/journey/WorldThumbnail.h"
 
 #include "platform/Canvas.h"
+#include "screens/journey/ProgressMarks.h"
 #include "screens/journey/WorldPalette.h"
 #include "screens/widgets/IconDisc.h"
 #include "screens/widgets/TextCase.h"
@@ -22,10 +23,9 @@ constexpr float CORNER = 34;
 constexpr float BAR_HEIGHT = 14;
 constexpr float LOCK_SIZE = 150;
 constexpr float DONE_SIZE = 86;
-constexpr Color INK{0x1c, 0x2a, 0x3c, 255};
+constexpr Color INK = progress_marks::INK;
 constexpr Color BAR_TRACK{0x1c, 0x2a, 0x3c, 0x40};
 constexpr Color VEIL{0x0b, 0x12, 0x20, 0x90};
-constexpr Color GOLD{0xff, 0xc1, 0x2e, 255};
 
 } // namespace
 
@@ -35,8 +35,9 @@ WorldThumbnail::WorldThumbnail(ScreenContext& context, const WorldBase& world, S
       progressColor_(WorldPalette::of(world.name).completed), picture_(&emplace<TextureView>()),
       name_(&emplace<Label>(capitalised(world.name), FontStyle{"bold", 52}, INK)),
       count_(&emplace<Label>("", FontStyle{"bold", 44}, INK)),
-      veil_(&emplace<Panel>(BoxStyle{VEIL})), lock_(&emplace<IconDisc>("lock", INK)),
-      done_(&emplace<IconDisc>("check", GOLD)) {
+      veil_(&emplace<Panel>(BoxStyle{VEIL})),
+      lock_(&emplace<IconDisc>(progress_marks::LOCK_ICON, INK)),
+      done_(&emplace<IconDisc>(progress_marks::DONE_ICON, progress_marks::DONE_FILL)) {
     const std::int64_t completed = std::max<std::int64_t>(
         0, std::min(world.numLevels, context.services.profileStore.getLevelUnlocked() -
                                          world.getFirstLevelNumber()));
@@ -56,6 +57,7 @@ WorldThumbnail::WorldThumbnail(ScreenContext& context, const WorldBase& world, S
     lock_->setRing(8, WHITE);
     done_->setVisible(completed == world.numLevels);
     done_->setRing(6, WHITE);
+    done_->setIconColor(INK);
     setSize(SIZE);
 }
 

@@ -8,6 +8,7 @@
 
 namespace numbleap {
 
+class IconLabel;
 class Label;
 class Panel;
 class RandomSource;
@@ -25,13 +26,20 @@ public:
     // hidden and visible: the colour modulation of the faded-out and the shown message.
     Encouragement(Color hidden, Color visible, FontStyle font);
 
-    // Shows one of the messages, each with the same chance, in a pill edged with edge (green
-    // after a right answer, red after a wrong one); an empty list shows nothing.
-    void show(const Json& messages, RandomSource& random, Color edge = TRANSPARENT);
+    // What the message answers: a right answer edges the pill in the right colour and shows a
+    // tick before the text, a wrong one the wrong colour and a cross; None shows neither.
+    enum class Verdict { None, Right, Wrong };
+
+    // Shows one of the messages, each with the same chance; an empty list shows nothing.
+    void show(const Json& messages, RandomSource& random, Verdict verdict = Verdict::None);
     // Shows this text.
-    void showText(std::string text, Color edge = TRANSPARENT);
+    void showText(std::string text, Verdict verdict = Verdict::None);
 
     const Label& text() const { return *text_; }
+    // The tick or cross before the text; hidden for Verdict::None.
+    const IconLabel& mark() const { return *mark_; }
+    // The colour of the pill's edge.
+    Color edge() const;
     bool isShown() const { return shown_; }
     // The text colour, and the glass behind it.
     void setLook(Color textColor, Color glass);
@@ -47,6 +55,7 @@ private:
     Color glass_ = TRANSPARENT;
     Panel* pill_;
     Label* text_;
+    IconLabel* mark_;
     std::optional<AnimationId> fade_;
     std::optional<AnimationId> displayTimer_;
     bool shown_ = false;

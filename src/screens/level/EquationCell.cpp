@@ -20,7 +20,6 @@ constexpr Color OPERAND_FILL{255, 255, 255, 0x24};
 constexpr Color OPERAND_EDGE{255, 255, 255, 0x5c};
 constexpr Color SLOT_MARK{255, 255, 255, 0x80};
 constexpr Color RESULT_FILL{0x3b, 0x4e, 0x70, 0xff};
-constexpr Color SOLVED_FILL{0x1f, 0xa0, 0x64, 0xff};
 constexpr std::uint8_t LAYER_TINT_ALPHA = 0x30;
 
 } // namespace
@@ -30,7 +29,8 @@ EquationCell::EquationCell(const Data& data, Role role)
       pencilColor_(theme::color(data, "primary", 0)), label_(&emplace<Label>("", CELL_FONT, WHITE)),
       hintLabel_(&emplace<Label>("", CELL_FONT, hintColor_)),
       pencilLabel_(&emplace<Label>("", CELL_FONT, pencilColor_)),
-      compass_(&emplace<IconLabel>("compass", 34, hintColor_)) {
+      compass_(&emplace<IconLabel>("compass", 34, hintColor_)),
+      tick_(&emplace<IconLabel>("check", 30, WHITE)) {
     for (Label* layer : {label_, hintLabel_, pencilLabel_}) {
         layer->setAlign(TextAlign::Centre, VerticalAlign::Centre);
     }
@@ -75,6 +75,10 @@ void EquationCell::setFont(const FontStyle& font) {
     }
 }
 
+bool EquationCell::showsTick() const {
+    return tick_->visible();
+}
+
 const FontStyle& EquationCell::font() const {
     return label_->font();
 }
@@ -83,6 +87,7 @@ void EquationCell::show(Layer layer) {
     label_->setVisible(layer == Layer::Label);
     hintLabel_->setVisible(layer == Layer::Hint);
     compass_->setVisible(layer == Layer::Hint);
+    tick_->setVisible(layer == Layer::Label && role_ == Role::Operand);
     pencilLabel_->setVisible(layer == Layer::Pencil);
 }
 
@@ -123,6 +128,9 @@ void EquationCell::layoutChildren() {
     const Vec2 mark = compass_->minimumSize();
     compass_->setSize(mark);
     compass_->setPosition({box.x - mark.x - box.x * 0.06f, box.y * 0.05f});
+    const Vec2 tick = tick_->minimumSize();
+    tick_->setSize(tick);
+    tick_->setPosition({box.x - tick.x - box.x * 0.06f, box.y * 0.04f});
 }
 
 void EquationCell::draw(Canvas& canvas) {
@@ -137,7 +145,7 @@ void EquationCell::draw(Canvas& canvas) {
     }
     switch (shownLayer()) {
     case Layer::Label:
-        canvas.fillRoundedRect(area, radius, SOLVED_FILL);
+        canvas.fillRoundedRect(area, radius, feedbackColors().rightFill);
         break;
     case Layer::Pencil:
         canvas.fillRoundedRect(area, radius, pencilColor_.withAlpha(LAYER_TINT_ALPHA));

@@ -35,6 +35,8 @@ public:
     // The hint last set, if any.
     const std::optional<std::string>& hint() const { return hint_; }
     bool isTextSet() const { return isTextSet_; }
+    // Whether the tick of an operand answered right shows.
+    bool showsTick() const;
     Role role() const { return role_; }
     const FontStyle& font() const;
     // What the player sees: the layer shown and its text.
@@ -55,6 +57,8 @@ private:
     Label* hintLabel_;
     Label* pencilLabel_;
     IconLabel* compass_;
+    // The mark of an operand answered right, in the corner where a hint shows its compass.
+    IconLabel* tick_;
     std::optional<std::string> hint_;
     bool isTextSet_ = false;
 };

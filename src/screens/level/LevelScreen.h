@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/JsonValues.h"
+#include "screens/level/Encouragement.h"
 #include "screens/shell/Screen.h"
 
 #include <cstdint>
@@ -12,7 +13,6 @@ namespace numbleap {
 
 class CompletionOverlay;
 class CountdownTimer;
-class Encouragement;
 class EquationWidget;
 class HintMenu;
 class HistoryButton;
@@ -110,7 +110,7 @@ private:
     void showTutorial();
     void showTitle();
 
-    void encourage(const char* messages, Color edge);
+    void encourage(const char* messages, Encouragement::Verdict verdict);
     void flyGems(std::int64_t award);
     void nextEquation();
     void jiggleHistoryButton();

@@ -22,8 +22,6 @@ namespace numbleap {
 
 namespace {
 
-constexpr Color RIGHT_EDGE{0x4c, 0xd9, 0x64, 255};
-constexpr Color WRONG_EDGE{0xff, 0x6b, 0x5e, 255};
 constexpr std::array<const char*, 3> GEM_IMAGES{"ui/icons/gem-blue.png", "ui/icons/gem-green.png",
                                                 "ui/icons/gem-red.png"};
 
@@ -47,7 +45,7 @@ void LevelScreen::resume() {
 
 void LevelScreen::handleBadGuess(bool /*isRealGuess*/) {
     equation_->removePencil();
-    encourage("failureMessages", WRONG_EDGE);
+    encourage("failureMessages", Encouragement::Verdict::Wrong);
 }
 
 void LevelScreen::handleNoGuess() {
@@ -81,7 +79,7 @@ void LevelScreen::handleEquationSolved(const Json& data) {
         completeLevel(level.isGameComplete() ? "win" : "completed");
         return;
     }
-    encourage("successMessages", RIGHT_EDGE);
+    encourage("successMessages", Encouragement::Verdict::Right);
     nextEquation();
     showHistoryCount();
     updateProgress(prevPoints);
@@ -151,9 +149,9 @@ void LevelScreen::showProgressLabel(double points) {
                             numberText(progressBar_->maxValue()));
 }
 
-void LevelScreen::encourage(const char* messages, Color edge) {
+void LevelScreen::encourage(const char* messages, Encouragement::Verdict verdict) {
     encouragement_->show(valueUnder(services().profileStore.getSkin(), messages), services().random,
-                         edge);
+                         verdict);
 }
 
 void LevelScreen::flyGems(std::int64_t award) {

@@ -18,6 +18,12 @@ constexpr Color DISC_SHADOW{0x06, 0x0e, 0x1c, 0x59};
 constexpr Vec2 SHADOW_OFFSET{0, 7};
 constexpr float RING_WIDTH = 5;
 constexpr Color RING{255, 255, 255, 0xe6};
+// A chosen number is also ringed outside its disc, a shape that needs no colour to be seen; the
+// dark rim keeps the ring visible on a pale sky.
+constexpr float HALO_WIDTH = 9;
+constexpr float HALO_RIM = 3;
+constexpr Color HALO{255, 255, 255, 255};
+constexpr Color HALO_EDGE{0x0e, 0x1a, 0x2e, 0xc0};
 // A chosen number swells a little and settles back.
 constexpr double POP_SECONDS = 0.16;
 constexpr float POP_GROWTH = 0.14f;
@@ -84,6 +90,9 @@ void NumberWidget::draw(Canvas& canvas) {
     if (isSelected_) {
         canvas.fillCircle({0, 0}, DISC_RADIUS, selectedFill_);
         canvas.strokeCircle({0, 0}, DISC_RADIUS - RING_WIDTH / 2, RING_WIDTH, RING);
+        canvas.strokeCircle({0, 0}, NumberWidget::HALO_RADIUS + HALO_RIM, HALO_WIDTH + 2 * HALO_RIM,
+                            HALO_EDGE);
+        canvas.strokeCircle({0, 0}, NumberWidget::HALO_RADIUS, HALO_WIDTH, HALO);
     } else {
         canvas.fillCircle({0, 0}, DISC_RADIUS, DISC_FILL);
     }

@@ -19,6 +19,8 @@ public:
     // Half the side of the square around the number that the pointer hits.
     static constexpr float HIT_SIZE = 60;
     static constexpr float DISC_RADIUS = 70;
+    // The outer edge of the white ring around a chosen number, a little apart from its disc.
+    static constexpr float HALO_RADIUS = DISC_RADIUS + 15;
 
     // index: the number's position in the level's wheel.
     NumberWidget(Services& services, std::int64_t index, const std::string& text);

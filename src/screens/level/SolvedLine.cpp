@@ -1,6 +1,7 @@
 #include "screens/level/SolvedLine.h"
 
 #include "screens/level/OverlayStyle.h"
+#include "ui/IconLabel.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/VerticalBox.h"
@@ -14,6 +15,7 @@ constexpr float INSIGHT_HEIGHT = 52;
 constexpr float INDEX_WIDTH = 90;
 constexpr float ANSWER_GAP = 6;
 constexpr float BOTTOM_PADDING = 14;
+constexpr float TICK_WIDTH = 70;
 
 std::string otherAnswers(std::size_t count) {
     if (count == 0) {
@@ -31,7 +33,8 @@ SolvedLine::SolvedLine(int number, std::string line, std::optional<std::vector<s
       number_(&emplace<Label>(std::to_string(number), FontStyle{"bold", 44}, overlay_style::GOLD)),
       line_(&emplace<Label>(std::move(line), FontStyle{"bold", 60})),
       insight_(&emplace<Label>("", FontStyle{"medium", 38}, overlay_style::TEXT_SOFT)),
-      answers_(&emplace<VerticalBox>(ANSWER_GAP)) {
+      answers_(&emplace<VerticalBox>(ANSWER_GAP)), tick_(&emplace<IconLabel>("check", 44)) {
+    tick_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
     background_->setPassesPointer(true);
     number_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
     line_->setAlign(TextAlign::Left, VerticalAlign::Centre);
@@ -49,6 +52,10 @@ SolvedLine::SolvedLine(int number, std::string line, std::optional<std::vector<s
         }
     }
     setExpanded(false);
+}
+
+void SolvedLine::enterTree() {
+    tick_->setFontColor(feedbackColors().right);
 }
 
 const std::string& SolvedLine::line() const {
@@ -98,7 +105,9 @@ void SolvedLine::layoutChildren() {
     background_->setSize(size());
     number_->setSize({INDEX_WIDTH, LINE_HEIGHT});
     const float textLeft = INDEX_WIDTH + 10;
-    const float textWidth = size().x - textLeft - 30;
+    const float textWidth = size().x - textLeft - TICK_WIDTH - 20;
+    tick_->setPosition({size().x - TICK_WIDTH - 10, 0});
+    tick_->setSize({TICK_WIDTH, LINE_HEIGHT});
     line_->setPosition({textLeft, 0});
     line_->setSize({textWidth, LINE_HEIGHT});
     insight_->setPosition({textLeft, LINE_HEIGHT - 8});

@@ -8,13 +8,15 @@
 
 namespace numbleap {
 
+class IconLabel;
 class Label;
 class Panel;
 class VerticalBox;
 
 // One row of the solved-equation list: the equation as the player filled it and, when the wheel
 // it was solved with is known, how many other choices of numbers would also have been right. A
-// tap opens the row to write those out, and closes it again.
+// tap opens the row to write those out, and closes it again. A tick in the colour of right
+// answers ends the equation's line.
 class SolvedLine : public Pressable {
 public:
     // The most other answers written out; more are summed up in one last line.
@@ -34,8 +36,10 @@ public:
     std::vector<std::string> shownAnswers() const;
 
     Vec2 minimumSize() const override;
+    const IconLabel& tick() const { return *tick_; }
 
 protected:
+    void enterTree() override;
     void activate() override { setExpanded(!expanded_); }
     void layoutChildren() override;
 
@@ -48,6 +52,7 @@ private:
     Label* line_;
     Label* insight_;
     VerticalBox* answers_;
+    IconLabel* tick_;
 };
 
 } // namespace numbleap

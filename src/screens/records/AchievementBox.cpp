@@ -21,7 +21,7 @@ constexpr float LINE_GAP = 8;
 constexpr float GEM_SIZE = 44;
 constexpr float SIDE_HEIGHT = 150;
 constexpr float REWARD_LINE = 60;
-constexpr float TROPHY_WIDTH = 64;
+constexpr float MARK_WIDTH = 64;
 constexpr Color GOLD{0xff, 0xd1, 0x5c, 255};
 constexpr Color EARNED_BORDER{0xff, 0xd1, 0x5c, 0x90};
 
@@ -38,9 +38,10 @@ AchievementBox::AchievementBox(const Json& record, StatsStore& stats)
                                 FontStyle{"bold", 50})),
       reward_(
           &emplace<Label>(valueText(valueUnder(record, "reward")), FontStyle{"bold", 44}, GOLD)),
-      gem_(&emplace<TextureView>()), trophy_(&emplace<IconLabel>("trophy", 44, GOLD)) {
-    setStyle(achieved_ ? BoxStyle{menu_style::GLASS, INCOMPLETE_RADIUS * 2, 3, EARNED_BORDER}
-                       : BoxStyle{INCOMPLETE_BACKGROUND, INCOMPLETE_RADIUS});
+      gem_(&emplace<TextureView>()),
+      mark_(&emplace<IconLabel>(achieved_ ? "trophy" : "circle-o", 44,
+                                achieved_ ? GOLD : menu_style::TEXT_SOFT)) {
+    showBackground();
     title_->setWrapping(true);
     title_->setSize({titleWidth(), 0});
     description_->setWrapping(true);
@@ -49,12 +50,20 @@ AchievementBox::AchievementBox(const Json& record, StatsStore& stats)
     reward_->setAlign(TextAlign::Right, VerticalAlign::Centre);
     gem_->setImage("ui/icons/gem-blue.png");
     gem_->setSize({GEM_SIZE, GEM_SIZE});
-    trophy_->setAlign(TextAlign::Left, VerticalAlign::Centre);
-    trophy_->setVisible(achieved_);
+    mark_->setAlign(TextAlign::Left, VerticalAlign::Centre);
+}
+
+void AchievementBox::enterTree() {
+    showBackground();
+}
+
+void AchievementBox::showBackground() {
+    setStyle(achieved_ ? BoxStyle{menu_style::GLASS, INCOMPLETE_RADIUS * 2, 3, EARNED_BORDER}
+                       : BoxStyle{feedbackColors().wrongPanel, INCOMPLETE_RADIUS});
 }
 
 float AchievementBox::titleWidth() const {
-    return TEXT_WIDTH - (achieved_ ? TROPHY_WIDTH : 0);
+    return TEXT_WIDTH - MARK_WIDTH;
 }
 
 Vec2 AchievementBox::minimumSize() const {
@@ -65,8 +74,8 @@ Vec2 AchievementBox::minimumSize() const {
 
 void AchievementBox::layoutChildren() {
     const float titleHeight = std::max(TITLE_LINE, title_->minimumSize().y);
-    trophy_->setPosition({PADDING, PADDING});
-    trophy_->setSize({TROPHY_WIDTH, TITLE_LINE});
+    mark_->setPosition({PADDING, PADDING});
+    mark_->setSize({MARK_WIDTH, TITLE_LINE});
     title_->setPosition({PADDING + TEXT_WIDTH - titleWidth(), PADDING});
     title_->setSize({titleWidth(), titleHeight});
     description_->setPosition({PADDING, PADDING + titleHeight + LINE_GAP});

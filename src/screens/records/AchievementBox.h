@@ -12,11 +12,11 @@ class TextureView;
 
 // One achievement in the list: its title and description, how far the player is (the
 // statistic it watches against its requirement, "3/10") and the gems it pays. One not yet
-// earned sits on red; an earned one on the list's glass, with a trophy.
+// earned sits on the colour of things not done, after an empty ring; an earned one on the list's
+// glass, after a trophy.
 class AchievementBox : public Panel {
 public:
     static constexpr float WIDTH = 960;
-    static constexpr Color INCOMPLETE_BACKGROUND{0x71, 0x3a, 0x3a, 0xf0};
     static constexpr float INCOMPLETE_RADIUS = 8;
 
     AchievementBox(const Json& record, StatsStore& stats);
@@ -26,15 +26,20 @@ public:
     Label& description() { return *description_; }
     Label& progress() { return *progress_; }
     Label& reward() { return *reward_; }
+    // The trophy of an earned one, the empty ring of one to earn.
+    const IconLabel& mark() const { return *mark_; }
 
     // Tall enough for the description wrapped at its width.
     Vec2 minimumSize() const override;
 
 protected:
+    void enterTree() override;
     void layoutChildren() override;
 
 private:
-    // Narrower by the trophy that an earned one shows before it.
+    // In the tree's colour of things not done, for one to earn.
+    void showBackground();
+    // Narrower by the mark before it.
     float titleWidth() const;
 
     bool achieved_;
@@ -43,7 +48,7 @@ private:
     Label* progress_;
     Label* reward_;
     TextureView* gem_;
-    IconLabel* trophy_;
+    IconLabel* mark_;
 };
 
 } // namespace numbleap

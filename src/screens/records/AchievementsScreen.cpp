@@ -23,10 +23,13 @@ constexpr float BOX_GAP = 28;
 constexpr float EMPTY_NOTE_HEIGHT = 220;
 constexpr Color IDLE_TEXT{0x33, 0x33, 0x33, 255};
 
-// One look whether the tab is resting, under the pointer or held.
+constexpr float CHOSEN_RING = 5;
+
+// One look whether the tab is resting, under the pointer or held; the chosen tab is ringed.
 ButtonStyles tabStyles(Color fill) {
-    const BoxStyle style{fill, AchievementsScreen::TAB_RADIUS, 0, TRANSPARENT,
-                         fill == AchievementsScreen::TAB_IDLE ? IDLE_TEXT : WHITE};
+    const bool idle = fill == AchievementsScreen::TAB_IDLE;
+    const BoxStyle style{fill, AchievementsScreen::TAB_RADIUS, idle ? 0 : CHOSEN_RING,
+                         idle ? TRANSPARENT : WHITE, idle ? IDLE_TEXT : WHITE};
     return {style, style, style, style};
 }
 
@@ -49,6 +52,11 @@ AchievementsScreen::AchievementsScreen(ScreenContext& context)
     emptyNote_->setWrapping(true);
     emptyNote_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
     setView("incomplete");
+}
+
+void AchievementsScreen::enterTree() {
+    Screen::enterTree();
+    setTabs(view_);
 }
 
 void AchievementsScreen::setView(std::string_view view) {
@@ -74,8 +82,9 @@ void AchievementsScreen::setView(std::string_view view) {
 
 void AchievementsScreen::setTabs(std::string_view view) {
     const bool complete = view == "complete";
-    completeTab_->setStyles(tabStyles(complete ? COMPLETE_ACTIVE : TAB_IDLE));
-    incompleteTab_->setStyles(tabStyles(complete ? TAB_IDLE : INCOMPLETE_ACTIVE));
+    const FeedbackColors& colors = feedbackColors();
+    completeTab_->setStyles(tabStyles(complete ? colors.rightPanel : TAB_IDLE));
+    incompleteTab_->setStyles(tabStyles(complete ? TAB_IDLE : colors.wrongPanel));
 }
 
 void AchievementsScreen::layoutChildren() {

@@ -20,16 +20,16 @@ class Scroller;
 // and again on every press of a tab; it does not follow achievements earned while it is shown.
 class AchievementsScreen : public Screen {
 public:
-    static constexpr Color COMPLETE_ACTIVE{0x3a, 0x71, 0x4a, 0xf0};
-    static constexpr Color INCOMPLETE_ACTIVE{0x71, 0x3a, 0x3a, 0xf0};
     static constexpr Color TAB_IDLE{0xaa, 0xaa, 0xaa, 255};
     static constexpr float TAB_RADIUS = 12;
 
     explicit AchievementsScreen(ScreenContext& context);
+    void enterTree() override;
 
     // Lists the achievements whose status ("complete" when earned, else "incomplete") is view.
     void setView(std::string_view view);
-    // The tab of the view green ("complete") or red ("incomplete"), the other grey.
+    // The tab of the view ringed in white and coloured as done ("complete") or not done
+    // ("incomplete") in the tree's feedback colours, the other grey.
     void setTabs(std::string_view view);
 
     const std::string& view() const { return view_; }

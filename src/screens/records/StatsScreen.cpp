@@ -5,6 +5,7 @@
 #include "screens/widgets/MenuStyle.h"
 #include "screens/widgets/Scroller.h"
 #include "services/Services.h"
+#include "ui/ColorText.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 
@@ -71,6 +72,11 @@ StatsScreen::StatsScreen(ScreenContext& context) : Screen(context), list_(&empla
     auto& end = list_->content().emplace<Node>();
     end.setPosition({0, y + hints.size().y});
     end.setSize({COLUMN_WIDTH, PANEL_GAP});
+}
+
+void StatsScreen::enterTree() {
+    Screen::enterTree();
+    // In the tree, so that the pie takes the tree's colours of right and wrong.
     fillIn();
 }
 
@@ -130,13 +136,16 @@ void StatsScreen::fillIn() {
     box("hintsUsed").setStat(stats.getStat("hintsUsed"));
     box("hintRate").setStat(real("hintsUsed") / std::max(1.0, total));
 
+    const FeedbackColors& colors = feedbackColors();
     const Json pie{
         {"Correct",
-         {{"color", "7f7"},
+         {{"color", colorText(colors.right)},
+          {"icon", "check"},
           {"value", right},
           {"title", numberText(percentOf(right, total)) + "% Correct"}}},
         {"Incorrect",
-         {{"color", "f77"},
+         {{"color", colorText(colors.wrong)},
+          {"icon", "times"},
           {"value", wrong},
           {"title", numberText(percentOf(wrong, total)) + "% Incorrect"}}},
     };

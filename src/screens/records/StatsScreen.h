@@ -21,6 +21,8 @@ class StatBox;
 class StatsScreen : public Screen {
 public:
     explicit StatsScreen(ScreenContext& context);
+    // Fills in the figures and the pie.
+    void enterTree() override;
 
     // The box of a figure by its name: "averageTime", "total", "fastest", "averageStreak",
     // "longestStreak", "gemsCurrent", "gemsEarned", "gemsSpent", "hintsUsed" or "hintRate".

@@ -5,6 +5,7 @@
 #include "screens/widgets/IconDisc.h"
 #include "screens/widgets/MenuStyle.h"
 #include "services/Services.h"
+#include "ui/IconLabel.h"
 #include "ui/Label.h"
 #include "ui/TextureView.h"
 
@@ -32,7 +33,7 @@ StoreItemCard::StoreItemCard(ScreenContext& context, std::string item)
                               overlay_style::TEXT_SOFT)),
       owned_(&emplace<Label>("", FontStyle{"medium", 40}, overlay_style::TEXT_SOFT)),
       price_(&emplace<Label>(std::to_string(cost_), FontStyle{"bold", 60})),
-      gem_(&emplace<TextureView>()) {
+      lock_(&emplace<IconLabel>("lock", 48, TOO_DEAR)), gem_(&emplace<TextureView>()) {
     badge_->setRing(6, {255, 255, 255, 0x50});
     title_->setAlign(TextAlign::Left, VerticalAlign::Centre);
     effect_->setAlign(TextAlign::Left, VerticalAlign::Centre);
@@ -48,6 +49,7 @@ void StoreItemCard::refresh() {
     owned_->setText("you own: " +
                     std::to_string(wholeOf(valueUnder(profiles.getInventory(), item_))));
     price_->setFontColor(affordable_ ? overlay_style::GOLD : TOO_DEAR);
+    lock_->setVisible(!affordable_);
 }
 
 void StoreItemCard::layoutChildren() {
@@ -64,6 +66,10 @@ void StoreItemCard::layoutChildren() {
     gem_->setPosition({SIZE.x - PADDING - GEM_SIZE, PADDING + 10 + (PRICE_HEIGHT - GEM_SIZE) / 2});
     price_->setPosition({SIZE.x - PADDING - GEM_SIZE - 16 - PRICE_WIDTH, PADDING + 10});
     price_->setSize({PRICE_WIDTH, PRICE_HEIGHT});
+    const Vec2 lock = lock_->minimumSize();
+    const float priceLeft = price_->position().x + PRICE_WIDTH - price_->minimumSize().x;
+    lock_->setSize(lock);
+    lock_->setPosition({priceLeft - 16 - lock.x, PADDING + 10 + (PRICE_HEIGHT - lock.y) / 2});
     owned_->setPosition({SIZE.x - PADDING - PRICE_WIDTH, PADDING + 100});
     owned_->setSize({PRICE_WIDTH, 70});
 }

@@ -8,11 +8,12 @@
 namespace numbleap {
 
 class IconDisc;
+class IconLabel;
 class Label;
 class TextureView;
 
 // One item on the store's shelf: its badge, name, the count the player owns and its price.
-// The price turns red while the player cannot afford one.
+// The price turns red and gets a padlock before it while the player cannot afford one.
 class StoreItemCard : public Pressable {
 public:
     static constexpr Vec2 SIZE{920, 250};
@@ -21,6 +22,7 @@ public:
 
     const std::string& item() const { return item_; }
     bool affordable() const { return affordable_; }
+    const IconLabel& lock() const { return *lock_; }
     // Reads the owned count and the gems; the store calls it when set up and on every change.
     void refresh();
 
@@ -38,6 +40,7 @@ private:
     Label* effect_;
     Label* owned_;
     Label* price_;
+    IconLabel* lock_;
     TextureView* gem_;
 };
 

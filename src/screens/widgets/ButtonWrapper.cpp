@@ -55,6 +55,9 @@ void ButtonWrapper::draw(Canvas& canvas) {
     style.draw(canvas, {0, 0, size().x, size().y});
     label_->setFontColor(style.fontColor);
     icon_->setFontColor(style.fontColor);
+    // Drawn before the row, so the line shows between and beside its icon and letters.
+    styles_.strikeIfDisabled(
+        canvas, {row_->position().x, row_->position().y, row_->size().x, row_->size().y}, state());
 }
 
 } // namespace numbleap

@@ -89,18 +89,23 @@ Circle pieCircle(const Rect& area) {
 }
 
 std::vector<Vec2> sliceRim(const Circle& circle, SliceAngles angles) {
-    constexpr float DEGREES = std::numbers::pi_v<float> / 180;
     std::vector<Vec2> rim;
     rim.reserve(PIE_STEPS + 1);
     for (int k = 0; k <= PIE_STEPS; ++k) {
-        const float degrees = angles.start + static_cast<float>(k) * (angles.end - angles.start) /
-                                                 static_cast<float>(PIE_STEPS);
-        // 0 degrees is straight up; screen y grows downwards, so the angles run clockwise.
-        const float radians = (degrees - 90) * DEGREES;
-        rim.push_back({circle.centre.x + circle.radius * std::cos(radians),
-                       circle.centre.y + circle.radius * std::sin(radians)});
+        rim.push_back(
+            piePoint(circle, angles.start + static_cast<float>(k) * (angles.end - angles.start) /
+                                                static_cast<float>(PIE_STEPS)));
     }
     return rim;
+}
+
+Vec2 piePoint(const Circle& circle, float degrees, float radiusShare) {
+    constexpr float DEGREES = std::numbers::pi_v<float> / 180;
+    // 0 degrees is straight up; screen y grows downwards, so the angles run clockwise.
+    const float radians = (degrees - 90) * DEGREES;
+    const float radius = circle.radius * radiusShare;
+    return {circle.centre.x + radius * std::cos(radians),
+            circle.centre.y + radius * std::sin(radians)};
 }
 
 } // namespace numbleap::chart_geometry

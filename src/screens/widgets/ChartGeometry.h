@@ -57,5 +57,7 @@ Circle pieCircle(const Rect& area);
 
 // The PIE_STEPS + 1 points on the circle from the slice's start to its end, evenly apart.
 std::vector<Vec2> sliceRim(const Circle& circle, SliceAngles angles);
+// The point at the angle (degrees clockwise from straight up) and that share of the radius.
+Vec2 piePoint(const Circle& circle, float degrees, float radiusShare = 1);
 
 } // namespace numbleap::chart_geometry

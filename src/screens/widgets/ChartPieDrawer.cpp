@@ -1,15 +1,25 @@
 #include "screens/widgets/ChartPieDrawer.h"
 
 #include "platform/Canvas.h"
+#include "ui/IconLabel.h"
 #include "ui/Label.h"
 
 #include <algorithm>
 
 namespace numbleap {
 
+namespace {
+
+constexpr int MARK_SIZE = 64;
+// How far out from the centre a slice's icon sits, as a share of the radius.
+constexpr float MARK_DISTANCE = 0.58f;
+
+} // namespace
+
 ChartPieDrawer::ChartPieDrawer()
     : emptyLabel_(
-          &emplace<Label>("no answers yet", FontStyle{"medium", 44}, Color{255, 255, 255, 0xd0})) {
+          &emplace<Label>("no answers yet", FontStyle{"medium", 44}, Color{255, 255, 255, 0xd0})),
+      marks_(&emplace<Node>()) {
     emptyLabel_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
     emptyLabel_->setVisible(false);
 }
@@ -20,8 +30,18 @@ void ChartPieDrawer::start(const Json& data) {
     const std::vector<chart_geometry::SliceAngles> angles =
         chart_geometry::pieAngles(chart_geometry::valuesOf(data));
     const std::vector<Color> colors = chart_geometry::colorsOf(data);
-    for (std::size_t i = 0; i < angles.size(); ++i) {
-        slices_.push_back({colors[i], angles[i], {}});
+    marks_->discardChildren();
+    // valuesOf gave one angle per entry of a dictionary, and none for anything else.
+    std::size_t i = 0;
+    for (const auto& entry : angles.empty() ? Json::object() : data) {
+        Slice slice{colors[i], angles[i], {}};
+        const Json& icon = valueUnder(entry, "icon");
+        if (icon.is_string()) {
+            slice.mark = &marks_->emplace<IconLabel>(icon.get<std::string>(), MARK_SIZE, MARK_INK);
+            slice.mark->setVisible(angles[i].end - angles[i].start >= MARKED_SLICE);
+        }
+        slices_.push_back(std::move(slice));
+        ++i;
     }
     emptyLabel_->setVisible(isEmpty());
     requestLayout();
@@ -37,6 +57,13 @@ void ChartPieDrawer::layoutChildren() {
     circle_ = chart_geometry::pieCircle({0, 0, size().x, size().y});
     for (Slice& slice : slices_) {
         slice.rim = chart_geometry::sliceRim(circle_, slice.angles);
+        if (slice.mark) {
+            const Vec2 mark = slice.mark->minimumSize();
+            const float middle = (slice.angles.start + slice.angles.end) / 2;
+            slice.mark->setSize(mark);
+            slice.mark->setPosition(chart_geometry::piePoint(circle_, middle, MARK_DISTANCE) -
+                                    mark * 0.5f);
+        }
     }
     emptyLabel_->setPosition({0, 0});
     emptyLabel_->setSize(size());

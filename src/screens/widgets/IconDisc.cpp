@@ -21,6 +21,10 @@ const std::string& IconDisc::icon() const {
     return icon_->icon();
 }
 
+void IconDisc::setIconColor(Color color) {
+    icon_->setFontColor(color);
+}
+
 void IconDisc::setRing(float width, Color color) {
     ringWidth_ = width;
     ring_ = color;

@@ -21,6 +21,8 @@ public:
     const std::string& icon() const;
     Color fill() const { return fill_; }
     void setFill(Color fill) { fill_ = fill; }
+    // White unless set.
+    void setIconColor(Color color);
     // A ring inside the edge; none when its width is 0.
     void setRing(float width, Color color);
 

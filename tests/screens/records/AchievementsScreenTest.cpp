@@ -100,7 +100,7 @@ TEST_F(AchievementsScreenTest, AnEarnedAchievementMovesToTheCompleteViewOnTheBox
     ASSERT_EQ(titles(screen), (std::vector<std::string>{"Shiny"}));
     AchievementBox& shiny = *screen.boxes().front();
     EXPECT_TRUE(shiny.achieved());
-    EXPECT_NE(shiny.style().fill, AchievementBox::INCOMPLETE_BACKGROUND);
+    EXPECT_NE(shiny.style().fill, STANDARD_FEEDBACK.wrongPanel);
     EXPECT_EQ(shiny.progress().text(), "200/100");
 
     pressTab(screen.incompleteTab());

@@ -1,3 +1,4 @@
+#include "../ShotPixels.h"
 #include "../level/LevelPlayFixture.h"
 #include "screens/records/AchievementBox.h"
 #include "screens/records/AchievementsScreen.h"
@@ -10,9 +11,8 @@
 #include "screens/widgets/ChartPieDrawer.h"
 #include "screens/widgets/RoundButton.h"
 #include "screens/widgets/Scroller.h"
-#include "ui/ColorText.h"
+#include "ui/FeedbackColors.h"
 
-#include <SDL_image.h>
 #include <cmath>
 #include <numbers>
 
@@ -51,29 +51,15 @@ protected:
         return nullptr;
     }
 
-    // The colour of the shot at a point in logical units.
     static Color shotPixel(const std::string& name, Vec2 at) {
-        SDL_Surface* image = IMG_Load((shotsDir() / (name + ".png")).string().c_str());
-        EXPECT_NE(image, nullptr) << name;
-        if (image == nullptr) {
-            return TRANSPARENT;
-        }
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(image);
-        const float scale = static_cast<float>(rgba->w) / 1080;
-        const int x = static_cast<int>(at.x * scale);
-        const int y = static_cast<int>(at.y * scale);
-        const auto* pixel =
-            static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + 4 * x;
-        const Color color{pixel[0], pixel[1], pixel[2], pixel[3]};
-        SDL_FreeSurface(rgba);
-        return color;
+        return ShotImage(shotsDir() / (name + ".png")).at(at);
     }
 
     // A point of the pie at the angle (degrees from straight up, clockwise), part way out.
     static Vec2 onPie(ChartPieDrawer& pie, float degrees) {
         const float radians = (degrees - 90) * std::numbers::pi_v<float> / 180;
-        const float r = pie.circle().radius * 0.6f;
+        // Outside the tick and the cross in the slices.
+        const float r = pie.circle().radius * 0.85f;
         return pie.globalPosition() + pie.circle().centre +
                Vec2{r * std::cos(radians), r * std::sin(radians)};
     }
@@ -106,8 +92,8 @@ TEST_F(RecordsPlayTest, TheAnswersOfAFirstLevelShowInTheRecords) {
     EXPECT_EQ(stats.chart().labels()[1]->text(), "33% Incorrect");
     shot("records-stats-played");
     // Two thirds from the top clockwise are right answers, the last third wrong ones.
-    const Color right = *parseColorText("7f7");
-    const Color wrong = *parseColorText("f77");
+    const Color right = STANDARD_FEEDBACK.right;
+    const Color wrong = STANDARD_FEEDBACK.wrong;
     ChartPieDrawer& pie = stats.chart().pie();
     for (float degrees : {10.0f, 120.0f, 230.0f}) {
         EXPECT_EQ(shotPixel("records-stats-played", onPie(pie, degrees)), right) << degrees;
