@@ -28,9 +28,11 @@ class FirstRunJourneyTest : public test::GameFixture, public ::testing::WithPara
 protected:
     // The savegame of a first start: nothing, or the text size chosen.
     Json startingSavegame() const {
-        return Json{{"cheated", false}, {"currentProfile", 0},    {"musicVolume", 3},
-                    {"soundVolume", 3}, {"reducedMotion", false}, {"textScale", GetParam()},
-                    {"windowWidth", 0}, {"windowHeight", 0},      {"fullscreen", false}};
+        return Json{{"cheated", false},           {"currentProfile", 0},
+                    {"musicVolume", 3},           {"soundVolume", 3},
+                    {"reducedMotion", false},     {"textScale", GetParam()},
+                    {"colorBlindPalette", false}, {"windowWidth", 0},
+                    {"windowHeight", 0},          {"fullscreen", false}};
     }
     void startGame() {
         if (GetParam() != 1) {

@@ -1,5 +1,7 @@
 #include "../ShotPixels.h"
 #include "../journey/JourneyFixture.h"
+#include "screens/arcade/LockOverlay.h"
+#include "screens/arcade/ModeLevel.h"
 #include "screens/arcade/ModeWrapper.h"
 #include "screens/journey/LevelButton.h"
 #include "screens/level/Encouragement.h"
@@ -268,6 +270,14 @@ TEST_P(StateMarksTest, TheJourneyTheStoreAndTheArcadeMarkWhatIsShutByShape) {
 
     open("/arcade/gauntlet");
     takeShot("carousel-locked");
+    const std::vector<ModeWrapper*> carousels = findAll<ModeWrapper>(tree().root());
+    ASSERT_EQ(carousels.size(), 1u);
+    ASSERT_FALSE(carousels[0]->cards().empty());
+    for (const ModeLevel* card : carousels[0]->cards()) {
+        ASSERT_TRUE(card->locked());
+        ASSERT_NE(card->lockOverlay(), nullptr);
+        EXPECT_TRUE(card->lockOverlay()->isVisibleInTree());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, StateMarksTest, ::testing::Bool(),
