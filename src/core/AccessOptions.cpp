@@ -7,24 +7,30 @@
 
 namespace numbleap {
 
+bool AccessOptions::flag(const char* key) const {
+    return valueUnder(global_.fileState, key) == true;
+}
+
+void AccessOptions::setFlag(const char* key, bool on) {
+    global_.fileState[key] = on;
+    global_.save();
+    changed.emit();
+}
+
 bool AccessOptions::reducedMotion() const {
-    return valueUnder(global_.fileState, "reducedMotion") == true;
+    return flag("reducedMotion");
 }
 
 void AccessOptions::setReducedMotion(bool reduced) {
-    global_.fileState["reducedMotion"] = reduced;
-    global_.save();
-    changed.emit();
+    setFlag("reducedMotion", reduced);
 }
 
 bool AccessOptions::colorBlindPalette() const {
-    return valueUnder(global_.fileState, "colorBlindPalette") == true;
+    return flag("colorBlindPalette");
 }
 
 void AccessOptions::setColorBlindPalette(bool colorBlind) {
-    global_.fileState["colorBlindPalette"] = colorBlind;
-    global_.save();
-    changed.emit();
+    setFlag("colorBlindPalette", colorBlind);
 }
 
 double AccessOptions::textScale() const {

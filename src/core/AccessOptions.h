@@ -29,6 +29,10 @@ public:
     Signal<> changed;
 
 private:
+    // A yes-or-no option: only a saved true is yes.
+    bool flag(const char* key) const;
+    void setFlag(const char* key, bool on);
+
     Global& global_;
 };
 

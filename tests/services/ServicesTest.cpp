@@ -16,6 +16,12 @@ std::string readText(Services& services, const std::filesystem::path& path) {
     return FileStore::readWhole(path).value_or("");
 }
 
+// The savegame of a first start, as written.
+constexpr std::string_view DEFAULT_SAVEGAME =
+    "{\"cheated\":false,\"currentProfile\":0,\"musicVolume\":3,\"soundVolume\":3,"
+    "\"reducedMotion\":false,\"textScale\":1,\"colorBlindPalette\":false,\"windowWidth\":0,"
+    "\"windowHeight\":0,\"fullscreen\":false}\n";
+
 TEST(Services, FirstStartWritesTheDefaultSavegame) {
     test::TempDir dir;
     Services services({dir.path(), 7, nullptr});
@@ -24,12 +30,7 @@ TEST(Services, FirstStartWritesTheDefaultSavegame) {
     services.start();
     EXPECT_TRUE(services.global.loaded);
     EXPECT_EQ(services.history.size(), 1u);
-    EXPECT_EQ(
-        readText(services, dir / "savegame.json"),
-        "{\"cheated\":false,\"currentProfile\":0,\"musicVolume\":3,\"soundVolume\":3,"
-        "\"reducedMotion\":false,\"textScale\":1,\"colorBlindPalette\":false,\"windowWidth\":0,"
-        "\"windowHeight\":0,"
-        "\"fullscreen\":false}\n");
+    EXPECT_EQ(readText(services, dir / "savegame.json"), DEFAULT_SAVEGAME);
 
     test::TempDir otherDir;
     Services sameSeed({otherDir.path(), 7, nullptr});
@@ -64,12 +65,7 @@ TEST(Services, GarbageSavegameIsKeptAsideAndReported) {
     EXPECT_TRUE(capture.contains("savegame.json"));
     EXPECT_EQ(readText(services, dir / "savegame.json.corrupt"), "\x01garbage");
     EXPECT_EQ(services.global.getMusicVolume(), 3);
-    EXPECT_EQ(
-        readText(services, dir / "savegame.json"),
-        "{\"cheated\":false,\"currentProfile\":0,\"musicVolume\":3,\"soundVolume\":3,"
-        "\"reducedMotion\":false,\"textScale\":1,\"colorBlindPalette\":false,\"windowWidth\":0,"
-        "\"windowHeight\":0,"
-        "\"fullscreen\":false}\n");
+    EXPECT_EQ(readText(services, dir / "savegame.json"), DEFAULT_SAVEGAME);
     ASSERT_EQ(services.global.toasts.size(), 1u);
     EXPECT_EQ(services.global.toasts.front()["isError"], true);
 }
