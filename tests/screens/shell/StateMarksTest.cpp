@@ -276,7 +276,7 @@ TEST_P(StateMarksTest, TheJourneyTheStoreAndTheArcadeMarkWhatIsShutByShape) {
     for (const ModeLevel* card : carousels[0]->cards()) {
         ASSERT_TRUE(card->locked());
         ASSERT_NE(card->lockOverlay(), nullptr);
-        EXPECT_TRUE(card->lockOverlay()->isVisibleInTree());
+        EXPECT_TRUE(card->lockOverlay()->visible());
     }
 }
 
