@@ -961,7 +961,7 @@ std::unique_ptr<Texture> Canvas::makePreparedCopy(const Texture& texture, const 
 std::unique_ptr<Picture> Canvas::makePicture(Vec2 size, const std::function<void(Canvas&)>& paint) {
     const int width = static_cast<int>(std::ceil(size.x * scale_));
     const int height = static_cast<int>(std::ceil(size.y * scale_));
-    if (offscreenRefused_ || width <= 0 || height <= 0 || width > MAX_TEXTURE_SIDE ||
+    if (!software_ || offscreenRefused_ || width <= 0 || height <= 0 || width > MAX_TEXTURE_SIDE ||
         height > MAX_TEXTURE_SIDE) {
         return nullptr;
     }

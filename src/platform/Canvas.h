@@ -100,7 +100,8 @@ public:
     // Draws what paint draws into a new picture of the given size (logical units, at the canvas's
     // pixel scale) instead of the frame, with (0, 0) at its top-left corner. Pieces that are drawn
     // together on every frame and never change cost a copy or a few that way. Null when the
-    // renderer cannot draw offscreen.
+    // renderer cannot draw offscreen, and on a GPU renderer, which blends the pieces for next to
+    // nothing: there a picture would only cost its memory and a read back of its pixels.
     std::unique_ptr<Picture> makePicture(Vec2 size, const std::function<void(Canvas&)>& paint);
     // Shows just what the picture's paint would have drawn with its top-left corner there.
     void drawPicture(const Picture& picture, Vec2 topLeft, Color modulate = WHITE);
