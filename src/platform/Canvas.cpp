@@ -811,6 +811,9 @@ void Canvas::drawText(const Texture& texture, const Rect& destination, Color col
     Rect screen = toScreen(destination);
     screen.x = std::round(screen.x * scale_) / scale_;
     screen.y = std::round(screen.y * scale_) / scale_;
+    if (textWatcher_) {
+        color = textWatcher_({texture, screen, clip(), color});
+    }
     drawOnScreen(texture, wholeOf(texture), screen, color);
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -96,6 +97,18 @@ public:
     // A rendered text: like drawTexture, with the corner moved onto a whole output pixel so that
     // the glyphs stay sharp.
     void drawText(const Texture& texture, const Rect& destination, Color color);
+    // A text about to be drawn, for checks of how well texts read: its texture, where it lands in
+    // logical units of the screen, and the clip it is drawn in.
+    struct DrawnText {
+        const Texture& texture;
+        Rect screen;
+        Rect clip;
+        Color color;
+    };
+    // Sees every text before it is drawn and gives the colour to draw it in (transparent to
+    // leave it out); none by default.
+    using TextWatcher = std::function<Color(const DrawnText&)>;
+    void setTextWatcher(TextWatcher watcher) { textWatcher_ = std::move(watcher); }
 
     // Draws what paint draws into a new picture of the given size (logical units, at the canvas's
     // pixel scale) instead of the frame, with (0, 0) at its top-left corner. Pieces that are drawn
@@ -229,6 +242,7 @@ private:
     Vec2 logicalSize_{LOGICAL_WIDTH, MIN_LOGICAL_HEIGHT};
     Vec2 outputSize_{LOGICAL_WIDTH, MIN_LOGICAL_HEIGHT};
     std::optional<Color> pendingClear_;
+    TextWatcher textWatcher_;
     float scale_ = 1;
     Vec2 pixelOffset_;
     std::vector<Transform> transforms_;

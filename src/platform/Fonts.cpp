@@ -156,7 +156,9 @@ Fonts::Opened Fonts::open(const FontStyle& style) {
         static_cast<float>(style.size) * (emoji || style.face == "icons" ? 1 : textScale_);
     const int pixelSize =
         emoji ? EMOJI_PIXEL_SIZE : std::max(1, static_cast<int>(std::lround(size * scale())));
-    const float unitsPerPixel = size / static_cast<float>(pixelSize);
+    // A text is as large as its whole pixels, so that it is drawn one to one, never resampled,
+    // when the size does not fall on a whole pixel (62.5 at 125%).
+    const float unitsPerPixel = emoji ? size / static_cast<float>(pixelSize) : 1 / scale();
     const auto key = std::make_pair(style.face, pixelSize);
     auto found = open_.find(key);
     if (found == open_.end()) {

@@ -23,6 +23,8 @@ public:
     void setPadding(Vec2 padding);
 
     Vec2 minimumSize() const override;
+    // The size of the text as last drawn, centred on the button.
+    Vec2 shownTextSize() const { return image_.size(); }
 
 protected:
     void draw(Canvas& canvas) override;

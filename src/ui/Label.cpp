@@ -50,7 +50,9 @@ void Label::setWrapping(bool wraps) {
 }
 
 void Label::refresh(Fonts& fonts) const {
-    if (image_.update(fonts, text_, fittedFont(fonts), wrapWidth(), align_)) {
+    const FontStyle fitted = fittedFont(fonts);
+    shownSmaller_ = !(fitted == font_);
+    if (image_.update(fonts, text_, fitted, wrapWidth(), align_)) {
         ++renderCount_;
     }
 }

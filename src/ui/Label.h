@@ -34,6 +34,8 @@ public:
     // The size of the text as last drawn, which under larger text may be less than its minimum
     // size when the layout gave the label less room (fittedFont).
     Vec2 shownTextSize() const { return image_.size(); }
+    // Whether the text was last drawn smaller than the larger text asks for, to fit its room.
+    bool shownSmaller() const { return shownSmaller_; }
     // How many times the text was rendered, for tests and the frame benchmark.
     int renderCount() const { return renderCount_; }
 
@@ -55,6 +57,7 @@ private:
     bool wraps_ = false;
     mutable TextImage image_;
     mutable int renderCount_ = 0;
+    mutable bool shownSmaller_ = false;
 };
 
 } // namespace numbleap

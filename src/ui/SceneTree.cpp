@@ -4,6 +4,7 @@
 #include "platform/Fonts.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <cstdint>
 
@@ -107,7 +108,13 @@ struct NodeWalker {
         if (modulated) {
             canvas.pushModulate(modulate);
         }
+        SceneTree* tree = node.tree_;
+        // A node may draw a picture of others inside its own draw().
+        const Node* outer = tree ? std::exchange(tree->drawingNode_, &node) : nullptr;
         node.draw(canvas);
+        if (tree) {
+            tree->drawingNode_ = outer;
+        }
         if (node.clipsChildren_) {
             canvas.pushClip({0, 0, node.size_.x, node.size_.y});
         }

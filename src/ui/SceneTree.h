@@ -53,6 +53,9 @@ public:
     // Draws one node and its children as the tree draws them, at the node's position in the
     // canvas's current transform: for a picture of them (Canvas::drawPicture).
     static void drawNode(Node& node, Canvas& canvas);
+    // The node whose draw() runs now, null outside draw(): checks of what the screen shows learn
+    // from it which node a text drawn on the canvas belongs to.
+    const Node* drawingNode() const { return drawingNode_; }
     // process, advanceAnimations and flushDeletions: a frame without the services, for the
     // gallery and tests.
     void step(double dt);
@@ -91,6 +94,7 @@ public:
 
 private:
     friend class Node;
+    friend struct NodeWalker;
 
     void queueDeletion(Node& node);
     void forgetDeletion(Node& node);
@@ -111,6 +115,7 @@ private:
     bool colorBlind_ = false;
     float textScale_ = 1;
     Fonts* fonts_ = nullptr;
+    const Node* drawingNode_ = nullptr;
 };
 
 } // namespace numbleap

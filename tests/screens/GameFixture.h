@@ -30,8 +30,8 @@ protected:
         options.assetsDir = NUMBLEAP_TEST_ASSET_DIR;
         options.seed = 7;
         options.headless = true;
-        options.windowWidth = WIDTH;
-        options.windowHeight = HEIGHT;
+        options.windowWidth = windowWidth;
+        options.windowHeight = windowHeight;
         options.screenshotDir = shotsDir().string();
         options.open = openAtStart;
         game = Game::open(options);
@@ -65,6 +65,9 @@ protected:
     Wrapper& shell() { return game->shell().wrapper(); }
     SceneTree& tree() { return game->tree(); }
 
+    // The window's size in pixels at the next start.
+    int windowWidth = WIDTH;
+    int windowHeight = HEIGHT;
     TempDir dir;
     // What --open asks for at the next start.
     std::optional<RouteRequest> openAtStart;

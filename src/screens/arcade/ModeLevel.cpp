@@ -22,8 +22,8 @@ constexpr Color SHADOW{0, 0, 0, 0x48};
 // The face stands on a base of the mode's darker shade, like a tile.
 constexpr float BASE_DEPTH = 18;
 constexpr Color EDGE{255, 255, 255, 0x40};
-constexpr Color MODE_NAME{255, 255, 255, 0xd8};
-constexpr Color LOCKED_TITLE{255, 255, 255, 0xa8};
+constexpr Color MODE_NAME = WHITE;
+constexpr Color LOCKED_TITLE{255, 255, 255, 0xe0};
 constexpr float CHIP_TOP = 372;
 constexpr float CHIP_GAP = 30;
 constexpr float PLAY_SIZE = 250;

@@ -40,11 +40,13 @@ ButtonStyles levelStyles(const WorldPalette& colours) {
 ButtonStyles nextStyles() {
     const Color normal = colorFromText("#fa6");
     const Color pressed = colorFromText("#f95");
+    // White would not read on the light orange.
+    constexpr Color NUMBER{0x4a, 0x22, 0x00, 255};
     return {
-        .normal = {normal, ROUND, RING, WHITE, WHITE},
-        .hover = {pressed, ROUND, RING, WHITE, WHITE},
-        .pressed = {pressed, ROUND, RING * 1.5f, WHITE, WHITE},
-        .disabled = {normal, ROUND, RING, WHITE, WHITE},
+        .normal = {normal, ROUND, RING, WHITE, NUMBER},
+        .hover = {pressed, ROUND, RING, WHITE, NUMBER},
+        .pressed = {pressed, ROUND, RING * 1.5f, WHITE, NUMBER},
+        .disabled = {normal, ROUND, RING, WHITE, NUMBER},
     };
 }
 

@@ -5,6 +5,7 @@
 #include "screens/widgets/RoundButton.h"
 #include "screens/widgets/Theme.h"
 #include "services/Services.h"
+#include "ui/Contrast.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 
@@ -40,7 +41,8 @@ HintMenu::HintMenu(ScreenContext& context) : services_(context.services) {
         button.pressed.connect(*this, [this, key = name] { _on_Item_pressed(key); });
         items_.push_back({name, &button, &count});
     }
-    toggle_ = &emplace<RoundButton>(CLOSED_ICON, theme::color(services_.data, "secondary", 0));
+    toggle_ = &emplace<RoundButton>(
+        CLOSED_ICON, contrast::darkenedUnder(theme::color(services_.data, "secondary", 0), WHITE));
     toggle_->pressed.connect(*this, [this] { _on_Hints_pressed(); });
     setSize(SIZE);
 }

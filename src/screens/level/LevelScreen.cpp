@@ -44,6 +44,7 @@ constexpr float CHIP_HEIGHT = 120;
 constexpr float CHIP_RADIUS = 60;
 constexpr float PROGRESS_TOP = 366;
 constexpr float PROGRESS_HEIGHT = 64;
+constexpr float PROGRESS_PLATE_MARGIN = 16;
 constexpr float TOP_BLOCK_BOTTOM = PROGRESS_TOP + PROGRESS_HEIGHT;
 constexpr Vec2 WHEEL_SIZE{720, 720};
 // From the bottom of the screen to the wheel's centre.
@@ -96,6 +97,7 @@ LevelScreen::LevelScreen(ScreenContext& context) : Screen(context) {
     top_ = &emplace<Node>();
     backButton_ = &top_->emplace<RoundButton>("arrow-left", BUTTON_GLASS);
     pauseButton_ = &top_->emplace<RoundButton>("pause", BUTTON_GLASS);
+    titleChip_ = &chip(*top_);
     title_ = &centredLabel(*top_, TITLE_FONT);
 
     recordChip_ = &chip(*top_);
@@ -122,6 +124,7 @@ LevelScreen::LevelScreen(ScreenContext& context) : Screen(context) {
     gemIcon_ = &top_->emplace<TextureView>();
     gemIcon_->setImage(GEM_IMAGE);
 
+    progressChip_ = &chip(*top_);
     progressIcon_ = &top_->emplace<IconLabel>("flag", 50);
     progressIcon_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
     progressBar_ = &top_->emplace<ProgressBar>();
@@ -229,7 +232,7 @@ void LevelScreen::applyWorldFont() {
 
     // What shows in the world's colour stands on glass that sets it off.
     const Color glass = isDark(font) ? LIGHT_GLASS : menu_style::GLASS;
-    for (Panel* each : {recordChip_, clockChip_, gemChip_}) {
+    for (Panel* each : {titleChip_, recordChip_, clockChip_, gemChip_, progressChip_}) {
         each->setStyle({glass, CHIP_RADIUS});
     }
     clockIcon_->setFontColor(font);
@@ -324,6 +327,8 @@ void LevelScreen::layoutChildren() {
     pauseButton_->setSize({BUTTON, BUTTON});
     title_->setPosition({MARGIN + BUTTON + 20, TOP});
     title_->setSize({WIDTH - 2 * (MARGIN + BUTTON + 20), BUTTON});
+    titleChip_->setPosition(title_->position());
+    titleChip_->setSize(title_->size());
 
     // Record, clock and gems side by side.
     const float gap = 24;
@@ -354,6 +359,8 @@ void LevelScreen::layoutChildren() {
     gemCount_->setPosition({GEM_ICON - 20, 0});
     gemCount_->setSize({side - GEM_ICON, CHIP_HEIGHT});
 
+    progressChip_->setPosition({MARGIN - PROGRESS_PLATE_MARGIN, PROGRESS_TOP});
+    progressChip_->setSize({WIDTH - 2 * (MARGIN - PROGRESS_PLATE_MARGIN), PROGRESS_HEIGHT});
     progressIcon_->setPosition({MARGIN, PROGRESS_TOP});
     progressIcon_->setSize({70, PROGRESS_HEIGHT});
     const float labelWidth = 220;

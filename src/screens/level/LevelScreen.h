@@ -123,6 +123,9 @@ private:
     Label* title_;
     RoundButton* backButton_;
     RoundButton* pauseButton_;
+    // Glass under the title and the progress row, which lie over the background.
+    Panel* titleChip_;
+    Panel* progressChip_;
     Panel* recordChip_;
     IconLabel* recordIcon_;
     Label* recordText_;

@@ -9,6 +9,7 @@
 #include "screens/widgets/Theme.h"
 #include "services/Services.h"
 #include "ui/ColorText.h"
+#include "ui/Contrast.h"
 #include "ui/Label.h"
 #include "ui/SceneTree.h"
 #include "ui/TextureView.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr float MARGIN = 40;
 constexpr Vec2 BUTTON_SIZE{150, 120};
 constexpr float GEM_GAP = 16;
+constexpr float TITLE_PADDING = 28;
 constexpr const char* GEM_IMAGE = "ui/icons/gem-blue.png";
 
 ButtonStyles barButtonStyles() {
@@ -29,11 +31,19 @@ ButtonStyles barButtonStyles() {
     return {normal, lit, lit, normal};
 }
 
+// Opaque enough that the title reads over the brightest or darkest background.
+BoxStyle titlePlate(Color title) {
+    constexpr float RADIUS = 28;
+    constexpr Color DARK{0x10, 0x1c, 0x33, 0xe0};
+    constexpr Color LIGHT{0xff, 0xff, 0xff, 0xe0};
+    return {contrast::relativeLuminance(title) > 0.3 ? DARK : LIGHT, RADIUS, 0, TRANSPARENT, title};
+}
+
 } // namespace
 
 HUD::HUD(ScreenContext& context)
     : context_(context), back_(&emplace<ButtonWrapper>("", "arrow-left", barButtonStyles())),
-      menu_(&emplace<ButtonWrapper>("", "bars", barButtonStyles())), centre_(&emplace<Node>()),
+      menu_(&emplace<ButtonWrapper>("", "bars", barButtonStyles())), centre_(&emplace<Panel>()),
       title_(&centre_->emplace<Label>()), gem_(&centre_->emplace<TextureView>()) {
     gem_->setImage(GEM_IMAGE);
     gem_->setSize({GEM_SIZE, GEM_SIZE});
@@ -98,9 +108,11 @@ void HUD::refresh(const Route& route) {
     setVisible(true);
 
     const WorldBase* world = services.worldStore.getCurrentWorld();
-    title_->setFontColor(world && !route.isMatch("/arcade/:mode")
-                             ? colorFromText(world->font)
-                             : theme::color(services.data, "white"));
+    const Color titleColor = world && !route.isMatch("/arcade/:mode")
+                                 ? colorFromText(world->font)
+                                 : theme::color(services.data, "white");
+    title_->setFontColor(titleColor);
+    centre_->setStyle(titlePlate(titleColor));
     title_->setFont(theme::font(services.data, theme::headingFontName(title->size())));
     requestLayout();
 }
@@ -124,12 +136,12 @@ void HUD::layoutChildren() {
 
     const float titleWidth = title_->minimumSize().x;
     const float gemWidth = gem_->visible() ? GEM_SIZE + GEM_GAP : 0;
-    const float centreWidth = titleWidth + gemWidth;
-    centre_->setSize({centreWidth, HEIGHT});
-    centre_->setPosition({(width - centreWidth) / 2, 0});
-    title_->setSize({titleWidth, HEIGHT});
-    title_->setPosition({0, 0});
-    gem_->setPosition({titleWidth + GEM_GAP, (HEIGHT - GEM_SIZE) / 2});
+    const float centreWidth = titleWidth + gemWidth + 2 * TITLE_PADDING;
+    centre_->setSize({centreWidth, BUTTON_SIZE.y});
+    centre_->setPosition({(width - centreWidth) / 2, buttonY});
+    title_->setSize({titleWidth, BUTTON_SIZE.y});
+    title_->setPosition({TITLE_PADDING, 0});
+    gem_->setPosition({TITLE_PADDING + titleWidth + GEM_GAP, (BUTTON_SIZE.y - GEM_SIZE) / 2});
 }
 
 void HUD::_on_Back_pressed() {

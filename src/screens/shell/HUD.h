@@ -4,6 +4,7 @@
 #include "screens/shell/Screen.h"
 #include "screens/shell/ScreenContext.h"
 #include "ui/Node.h"
+#include "ui/Panel.h"
 
 #include <optional>
 #include <string>
@@ -48,7 +49,8 @@ private:
     ScreenContext& context_;
     ButtonWrapper* back_;
     ButtonWrapper* menu_;
-    Node* centre_;
+    // The title's plate, dark under a light title and light under a dark one.
+    Panel* centre_;
     Label* title_;
     TextureView* gem_;
 };

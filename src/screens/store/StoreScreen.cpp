@@ -6,6 +6,7 @@
 #include "screens/widgets/ThemedButton.h"
 #include "services/Services.h"
 #include "ui/Label.h"
+#include "ui/Panel.h"
 
 #include <algorithm>
 
@@ -15,12 +16,14 @@ namespace {
 
 constexpr float WIDTH = 1080;
 constexpr float CARD_GAP = 40;
+constexpr float PLATE_MARGIN = 50;
 constexpr Vec2 BUTTON_SIZE{640, 140};
 
 } // namespace
 
 StoreScreen::StoreScreen(ScreenContext& context)
-    : Screen(context), heading_(&emplace<Label>("Hint Shop", FontStyle{"bold", 100})),
+    : Screen(context), headingPlate_(&emplace<Panel>(menu_style::glass())),
+      heading_(&emplace<Label>("Hint Shop", FontStyle{"bold", 100})),
       line_(&emplace<Label>("A helping hand for your gems", menu_style::SUBHEADING,
                             menu_style::TEXT_SOFT)) {
     heading_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
@@ -63,6 +66,8 @@ void StoreScreen::back() {
 void StoreScreen::layoutChildren() {
     const float height = size().y;
     const float top = HUD_HEIGHT + 60;
+    headingPlate_->setPosition({PLATE_MARGIN, top});
+    headingPlate_->setSize({WIDTH - 2 * PLATE_MARGIN, 220});
     heading_->setPosition({0, top});
     heading_->setSize({WIDTH, 130});
     line_->setPosition({0, top + 130});

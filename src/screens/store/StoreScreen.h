@@ -9,6 +9,7 @@ namespace numbleap {
 
 class Button;
 class Label;
+class Panel;
 class StoreItemCard;
 class StorePopup;
 
@@ -32,6 +33,8 @@ protected:
 private:
     void refreshCards();
 
+    // Glass under the heading and its line, which would not read on the background alone.
+    Panel* headingPlate_;
     Label* heading_;
     Label* line_;
     std::vector<StoreItemCard*> cards_;
