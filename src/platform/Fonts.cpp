@@ -154,8 +154,10 @@ Fonts::Opened Fonts::open(const FontStyle& style) {
     const bool emoji = style.face == "emoji";
     const float size =
         static_cast<float>(style.size) * (emoji || style.face == "icons" ? 1 : textScale_);
-    const int pixelSize =
-        emoji ? EMOJI_PIXEL_SIZE : std::max(1, static_cast<int>(std::lround(size * scale())));
+    // Whole pixels, rounded down so that a text is never larger than it was measured to fit.
+    constexpr float WHOLE = 1e-3f;
+    const int pixelSize = emoji ? EMOJI_PIXEL_SIZE
+                                : std::max(1, static_cast<int>(std::floor(size * scale() + WHOLE)));
     // A text is as large as its whole pixels, so that it is drawn one to one, never resampled,
     // when the size does not fall on a whole pixel (62.5 at 125%).
     const float unitsPerPixel = emoji ? size / static_cast<float>(pixelSize) : 1 / scale();

@@ -19,16 +19,4 @@ double ratio(Color a, Color b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-Color darkenedUnder(Color fill, Color text, double least) {
-    Color darker = fill;
-    // Steps of 1/64 keep the hue and stop within a shade of the least darkening.
-    for (int step = 64; step > 0 && ratio(darker, text) < least; --step) {
-        auto scaled = [step](std::uint8_t channel) {
-            return static_cast<std::uint8_t>(channel * (step - 1) / 64);
-        };
-        darker = {scaled(fill.r), scaled(fill.g), scaled(fill.b), fill.a};
-    }
-    return darker;
-}
-
 } // namespace numbleap::contrast

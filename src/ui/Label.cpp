@@ -70,9 +70,23 @@ FontStyle Label::fittedFont(Fonts& fonts) const {
     if (fit >= 1) {
         return font_;
     }
+    const FitKey key{text_, font_, room, textScale, fonts.scale(), wraps_};
+    if (fitted_ && fitted_->first == key) {
+        return fitted_->second;
+    }
     FontStyle fitted = font_;
     const float factor = std::max(1 / textScale, fit);
     fitted.size = std::max(1, static_cast<int>(static_cast<float>(font_.size) * factor));
+    // Sizes fall on whole pixels, so the proportional size may still be a pixel too large.
+    const int least = std::max(1, static_cast<int>(static_cast<float>(font_.size) / textScale));
+    while (fitted.size > least) {
+        const Vec2 shown = fonts.measure(text_, fitted, wrapWidth());
+        if ((wraps_ || shown.x <= room.x) && shown.y <= room.y) {
+            break;
+        }
+        --fitted.size;
+    }
+    fitted_.emplace(key, fitted);
     return fitted;
 }
 

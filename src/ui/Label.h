@@ -4,7 +4,9 @@
 #include "ui/Node.h"
 #include "ui/TextImage.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace numbleap {
 
@@ -58,6 +60,17 @@ private:
     mutable TextImage image_;
     mutable int renderCount_ = 0;
     mutable bool shownSmaller_ = false;
+    // The last fitted style, and what it was fitted for.
+    struct FitKey {
+        std::string text;
+        FontStyle font;
+        Vec2 room;
+        float textScale = 1;
+        float pixelScale = 1;
+        bool wraps = false;
+        friend bool operator==(const FitKey&, const FitKey&) = default;
+    };
+    mutable std::optional<std::pair<FitKey, FontStyle>> fitted_;
 };
 
 } // namespace numbleap

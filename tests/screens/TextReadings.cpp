@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <typeinfo>
+#include <utility>
 
 namespace numbleap::test {
 
@@ -26,6 +27,9 @@ constexpr std::uint8_t WHOLE_COVER = 250;
 constexpr std::uint8_t OVERLAP_COVER = 128;
 // A pixel whose colour moves less than this when its text changes colour shows none of the text.
 constexpr int SHOWS_TEXT = 24;
+// A glyph pixel is read where it changes at least three quarters as much as the text's clearest.
+constexpr int CLEAR_SHARE = 3;
+constexpr int CLEAR_SHARE_DIVISOR = 4;
 
 struct Pixels {
     int width = 0;
@@ -172,6 +176,9 @@ std::vector<TextReading> readTexts(Window& window, SceneTree& tree) {
         const int bottom = std::min(height, static_cast<int>(std::ceil(seen.bottom() * scale)));
         const float toTextureX = static_cast<float>(coverage.width) / (text.screen.w * scale);
         const float toTextureY = static_cast<float>(coverage.height) / (text.screen.h * scale);
+        // Whole-cover glyph pixels that show, with how much they change with the text's colour.
+        std::vector<std::pair<std::pair<int, int>, int>> glyphs;
+        int clearest = 0;
         for (int y = top; y < bottom; ++y) {
             for (int x = left; x < right; ++x) {
                 const int tx = static_cast<int>(
@@ -183,20 +190,29 @@ std::vector<TextReading> readTexts(Window& window, SceneTree& tree) {
                 }
                 const std::uint8_t cover =
                     coverage.rgba[(static_cast<std::size_t>(ty) * coverage.width + tx) * 4 + 3];
-                const bool shows = difference(shown.at(x, y), inFarColours.at(x, y)) >= SHOWS_TEXT;
-                if (cover >= OVERLAP_COVER && shows) {
+                const int change = difference(shown.at(x, y), inFarColours.at(x, y));
+                if (cover >= OVERLAP_COVER && change >= SHOWS_TEXT) {
                     const auto [owner, first] = coveredBy.try_emplace({x, y}, text.node);
                     if (!first && owner->second != text.node) {
                         ++reading.overlappedPixels;
                     }
                 }
-                if (cover < WHOLE_COVER || !shows) {
-                    continue;
+                if (cover >= WHOLE_COVER && change >= SHOWS_TEXT) {
+                    glyphs.push_back({{x, y}, change});
+                    clearest = std::max(clearest, change);
                 }
-                ++reading.glyphPixels;
-                reading.worstRatio = std::min(reading.worstRatio,
-                                              contrast::ratio(shown.at(x, y), background.at(x, y)));
             }
+        }
+        // A pixel that the soft edge of something drawn over the text half hides shows neither
+        // the text nor its background.
+        for (const auto& [at, change] : glyphs) {
+            if (change * CLEAR_SHARE_DIVISOR < clearest * CLEAR_SHARE) {
+                continue;
+            }
+            ++reading.glyphPixels;
+            const auto [x, y] = at;
+            reading.worstRatio =
+                std::min(reading.worstRatio, contrast::ratio(shown.at(x, y), background.at(x, y)));
         }
     }
     return readings;

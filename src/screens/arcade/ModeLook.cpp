@@ -6,29 +6,30 @@
 namespace numbleap {
 
 // Warm amber against the clock, hot coral for the race of the gauntlet, deep violet for the
-// single life of sudden death; each play button stands out from its own face.
+// single life of sudden death; each play button stands out from its own face. Every face and
+// play button is deep enough for its white texts and icons to read on it.
 const ModeLook& ModeLook::of(std::string_view mode) {
     static const std::array<std::pair<std::string_view, ModeLook>, 3> LOOKS{{
         {"countdown",
          {"Countdown",
           "hourglass",
-          {0xf3, 0x8b, 0x2a, 255},
-          {0xb8, 0x57, 0x0c, 255},
-          {0x2a, 0xb5, 0x6a, 255},
+          {0xb4, 0x53, 0x09, 255},
+          {0x8a, 0x3f, 0x06, 255},
+          {0x1f, 0x8f, 0x52, 255},
           {0x3e, 0x1c, 0x06, 0xf4}}},
         {"gauntlet",
          {"Gauntlet",
           "fire",
-          {0xe8, 0x48, 0x5f, 255},
-          {0xa8, 0x22, 0x3c, 255},
-          {0xff, 0xb3, 0x1f, 255},
+          {0xc8, 0x28, 0x3f, 255},
+          {0x9a, 0x1a, 0x30, 255},
+          {0xc7, 0x7d, 0x00, 255},
           {0x40, 0x0a, 0x1a, 0xf4}}},
         {"suddenDeath",
          {"Sudden Death",
           "heart",
           {0x7a, 0x4c, 0xdb, 255},
           {0x4c, 0x2a, 0x9c, 255},
-          {0xff, 0x5c, 0x8a, 255},
+          {0xe0, 0x35, 0x6a, 255},
           {0x1e, 0x10, 0x48, 0xf4}}},
     }};
     static const ModeLook UNKNOWN{"Arcade",

@@ -4,8 +4,8 @@
 #include "screens/widgets/IconDisc.h"
 #include "screens/widgets/RoundButton.h"
 #include "screens/widgets/Theme.h"
+#include "screens/widgets/ThemedButton.h"
 #include "services/Services.h"
-#include "ui/Contrast.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 
@@ -17,7 +17,8 @@ namespace numbleap {
 namespace {
 
 constexpr Vec2 BADGE_SIZE{54, 54};
-constexpr Color BADGE{0xff, 0xff, 0xff, 0xf2};
+constexpr Color BADGE = WHITE;
+constexpr float BADGE_RIM = 4;
 constexpr Color BADGE_TEXT{0x13, 0x1f, 0x3b, 255};
 constexpr const char* CLOSED_ICON = "lightbulb-o";
 constexpr const char* OPEN_ICON = "times";
@@ -30,10 +31,11 @@ HintMenu::HintMenu(ScreenContext& context) : services_(context.services) {
             emplace<RoundButton>(std::string(ItemLook::of(name).icon), ItemLook::of(name).color);
         button.setSize(ITEM_SIZE);
         button.setVisible(false);
-        auto& badge =
-            button.emplace<Panel>(BoxStyle{BADGE, BADGE_SIZE.x / 2, 0, TRANSPARENT, WHITE});
+        // A rim of the item's colour keeps the white badge apart from the white icon under it.
+        auto& badge = button.emplace<Panel>(
+            BoxStyle{BADGE, BADGE_SIZE.x / 2, BADGE_RIM, ItemLook::of(name).color, WHITE});
         badge.setPassesPointer(true);
-        badge.setPosition({ITEM_SIZE.x - BADGE_SIZE.x + 6, -6});
+        badge.setPosition({ITEM_SIZE.x - BADGE_SIZE.x + 14, -14});
         badge.setSize(BADGE_SIZE);
         auto& count = badge.emplace<Label>("0", FontStyle{"bold", 32}, BADGE_TEXT);
         count.setAlign(TextAlign::Centre, VerticalAlign::Centre);
@@ -41,8 +43,8 @@ HintMenu::HintMenu(ScreenContext& context) : services_(context.services) {
         button.pressed.connect(*this, [this, key = name] { _on_Item_pressed(key); });
         items_.push_back({name, &button, &count});
     }
-    toggle_ = &emplace<RoundButton>(
-        CLOSED_ICON, contrast::darkenedUnder(theme::color(services_.data, "secondary", 0), WHITE));
+    toggle_ = &emplace<RoundButton>(CLOSED_ICON, theme::color(services_.data, "secondary", 0));
+    toggle_->disc().setIconColor(ThemedButton::EMPHASIZED_TEXT);
     toggle_->pressed.connect(*this, [this] { _on_Hints_pressed(); });
     setSize(SIZE);
 }

@@ -17,7 +17,7 @@ constexpr float PADDING = 36;
 constexpr float BADGE_SIZE = StoreItemCard::SIZE.y - 2 * PADDING;
 constexpr float TEXT_LEFT = PADDING + BADGE_SIZE + 36;
 constexpr float GEM_SIZE = 56;
-constexpr Color TOO_DEAR{0xff, 0x7a, 0x6e, 255};
+constexpr Color TOO_DEAR{0xff, 0xa8, 0xa0, 255};
 constexpr const char* GEM_IMAGE = "ui/icons/gem-blue.png";
 
 } // namespace

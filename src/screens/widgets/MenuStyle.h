@@ -9,7 +9,7 @@ namespace numbleap::menu_style {
 
 // The look that the title, settings and profile screens share: white text over the painted
 // backgrounds, on dark glass where it needs a calm surface.
-inline constexpr Color GLASS{0x0e, 0x1a, 0x2e, 0xa6};
+inline constexpr Color GLASS{0x0e, 0x1a, 0x2e, 0xb4};
 inline constexpr Color GLASS_LIGHT{0x24, 0x36, 0x56, 0xc0};
 inline constexpr Color GLASS_BORDER{255, 255, 255, 0x60};
 inline constexpr Color TEXT_SOFT{0xe4, 0xec, 0xf6, 255};

@@ -1,7 +1,6 @@
 #include "screens/widgets/ThemedButton.h"
 
 #include "screens/widgets/Theme.h"
-#include "ui/Contrast.h"
 
 namespace numbleap {
 
@@ -12,10 +11,10 @@ ThemedButton::ThemedButton(const Data& data, std::string text, bool emphasize)
 
 ButtonStyles ThemedButton::emphasizedStyles(const Data& data) {
     ButtonStyles styles = ButtonStyles::standard();
-    const BoxStyle normal{contrast::darkenedUnder(theme::color(data, "secondary", 0), WHITE),
-                          EMPHASIZED_RADIUS, 0, TRANSPARENT, WHITE};
-    const BoxStyle lit{contrast::darkenedUnder(theme::color(data, "secondary", 1), WHITE),
-                       EMPHASIZED_RADIUS, 0, TRANSPARENT, WHITE};
+    const BoxStyle normal{theme::color(data, "secondary", 0), EMPHASIZED_RADIUS, 0, TRANSPARENT,
+                          EMPHASIZED_TEXT};
+    const BoxStyle lit{theme::color(data, "secondary", 1), EMPHASIZED_RADIUS, 0, TRANSPARENT,
+                       EMPHASIZED_TEXT};
     styles.normal = normal;
     styles.hover = lit;
     styles.pressed = lit;

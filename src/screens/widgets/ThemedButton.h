@@ -9,10 +9,12 @@ namespace numbleap {
 class Data;
 
 // The game's text button. Emphasised, it stands out in the orange "secondary" colours of the
-// colour table: the first as its normal background, the second when hovered or pressed.
+// colour table: the first as its normal background, the second when hovered or pressed, with
+// its text in deep navy, as white would not read on the orange.
 class ThemedButton : public Button {
 public:
     static constexpr float EMPHASIZED_RADIUS = 20;
+    static constexpr Color EMPHASIZED_TEXT{0x13, 0x1f, 0x3b, 255};
 
     ThemedButton(const Data& data, std::string text, bool emphasize = false);
 

@@ -192,19 +192,19 @@ const std::vector<TourStop>& ScreenTour::stops() {
         {"mapWinter", [](ScreenTour& t) { t.go("/journey/winter"); }},
         {"mapCastle", [](ScreenTour& t) { t.go("/journey/castle"); }},
         {"mapOcean", [](ScreenTour& t) { t.go("/journey/ocean"); }},
-        {"countdownLocked", [](ScreenTour& t) { t.go("/arcade/countdown"); }, 0, 0},
+        {"countdownLocked", [](ScreenTour& t) { t.go("/arcade/countdown"); }, 1.5, 0},
         {"gauntletUnlocked",
          [](ScreenTour& t) {
              t.services().profileStore.unlockMode("gauntlet");
              t.go("/arcade/gauntlet");
          },
-         0, 0},
+         1.5, 0},
         {"suddenDeathUnlocked",
          [](ScreenTour& t) {
              t.services().profileStore.unlockMode("suddenDeath");
              t.go("/arcade/suddenDeath");
          },
-         0, 0},
+         1.5, 0},
         {"levelPlaying", [](ScreenTour& t) { t.enterLevel(3); }, 1, 0},
         {"levelCountdown", [](ScreenTour& t) { t.enterLevel(2, "countdown"); }},
         {"levelHintMenu",
@@ -214,7 +214,7 @@ const std::vector<TourStop>& ScreenTour::stops() {
              t.level().hintMenu()._on_Hints_pressed();
              t.seconds(0.5);
          },
-         0, 0},
+         1, 0},
         {"levelHistory",
          [](ScreenTour& t) {
              t.enterLevel(3);
@@ -262,8 +262,7 @@ const std::vector<TourStop>& ScreenTour::stops() {
          [](ScreenTour& t) {
              t.services().profileStore.updateGems(300);
              t.go("/store");
-         },
-         0},
+         }},
         {"storePopup",
          [](ScreenTour& t) {
              t.services().profileStore.updateGems(300);
@@ -271,7 +270,7 @@ const std::vector<TourStop>& ScreenTour::stops() {
              t.page<StoreScreen>().showPopup("map");
              t.seconds(0.5);
          },
-         1},
+         1.25},
         {"achievementsToEarn", [](ScreenTour& t) { t.go("/achievements"); }},
         {"achievementsEarned",
          [](ScreenTour& t) {

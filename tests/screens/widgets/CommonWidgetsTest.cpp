@@ -4,6 +4,7 @@
 #include "screens/widgets/Scroller.h"
 #include "screens/widgets/ThemedButton.h"
 #include "ui/ColorText.h"
+#include "ui/Contrast.h"
 #include "ui/IconLabel.h"
 #include "ui/Label.h"
 #include "ui/SceneTree.h"
@@ -30,6 +31,7 @@ TEST(ThemedButtonTest, EmphasisUsesTheSecondaryColours) {
     for (const BoxStyle* style :
          {&button.styles().normal, &button.styles().hover, &button.styles().pressed}) {
         EXPECT_EQ(style->cornerRadius, 20);
+        EXPECT_GE(contrast::ratio(style->fontColor, style->fill), contrast::READABLE);
     }
     button.setEmphasize(false);
     EXPECT_EQ(button.styles().normal.fill, ButtonStyles::standard().normal.fill);
