@@ -12,6 +12,8 @@
 #include "ui/Panel.h"
 #include "ui/TextureView.h"
 
+#include <algorithm>
+
 namespace numbleap {
 
 namespace {
@@ -21,6 +23,8 @@ constexpr Vec2 BUTTON_SIZE{360, 150};
 constexpr float BUTTON_GAP = 40;
 constexpr float GEM_SIZE = 60;
 constexpr const char* GEM_IMAGE = "ui/icons/gem-blue.png";
+constexpr float TITLE_HEIGHT = 110;
+constexpr float INFO_HEIGHT = 110;
 
 } // namespace
 
@@ -76,31 +80,45 @@ void HintExplanation::_on_Buy_pressed() {
     openStorePopup.emit(type_);
 }
 
+HintExplanation::Stack HintExplanation::stack() const {
+    // Larger text makes the title and the description taller, and pushes the rest down.
+    Stack stack;
+    stack.titleHeight = std::max(TITLE_HEIGHT, title_->minimumSize().y);
+    stack.descriptionTop = BADGE_SIZE + 20 + stack.titleHeight + 20;
+    stack.infoHeight = std::max({INFO_HEIGHT, owned_->minimumSize().y, price_->minimumSize().y});
+    stack.infoTop = std::max(SIZE.y - BUTTON_SIZE.y - 40 - INFO_HEIGHT,
+                             stack.descriptionTop + description_->minimumSize().y + 30);
+    stack.buttonsTop = stack.infoTop + stack.infoHeight + 40;
+    return stack;
+}
+
+Vec2 HintExplanation::minimumSize() const {
+    return atLeastCustomMinimum({SIZE.x, std::max(SIZE.y, stack().buttonsTop + BUTTON_SIZE.y)});
+}
+
 void HintExplanation::layoutChildren() {
     const float width = size().x;
+    const Stack parts = stack();
     badge_->setSize({BADGE_SIZE, BADGE_SIZE});
     badge_->setPosition({(width - BADGE_SIZE) / 2, 0});
     title_->setPosition({0, BADGE_SIZE + 20});
-    title_->setSize({width, 110});
-    const float descriptionTop = BADGE_SIZE + 150;
-    description_->setPosition({30, descriptionTop});
+    title_->setSize({width, parts.titleHeight});
+    description_->setPosition({30, parts.descriptionTop});
     description_->setSize({width - 60, description_->minimumSize().y});
 
-    const float buttonsTop = size().y - BUTTON_SIZE.y;
-    constexpr float INFO_HEIGHT = 110;
-    info_->setPosition({0, buttonsTop - INFO_HEIGHT - 40});
-    info_->setSize({width, INFO_HEIGHT});
+    info_->setPosition({0, parts.infoTop});
+    info_->setSize({width, parts.infoHeight});
     owned_->setPosition({40, 0});
-    owned_->setSize({width / 2, INFO_HEIGHT});
+    owned_->setSize({width / 2, parts.infoHeight});
     gem_->setSize({GEM_SIZE, GEM_SIZE});
-    gem_->setPosition({width - 40 - GEM_SIZE, (INFO_HEIGHT - GEM_SIZE) / 2});
+    gem_->setPosition({width - 40 - GEM_SIZE, (parts.infoHeight - GEM_SIZE) / 2});
     price_->setPosition({width / 2, 0});
-    price_->setSize({width / 2 - 40 - GEM_SIZE - 16, INFO_HEIGHT});
+    price_->setSize({width / 2 - 40 - GEM_SIZE - 16, parts.infoHeight});
 
     const float buttonsLeft = (width - 2 * BUTTON_SIZE.x - BUTTON_GAP) / 2;
-    use_->setPosition({buttonsLeft, buttonsTop});
+    use_->setPosition({buttonsLeft, parts.buttonsTop});
     use_->setSize(BUTTON_SIZE);
-    buy_->setPosition({buttonsLeft + BUTTON_SIZE.x + BUTTON_GAP, buttonsTop});
+    buy_->setPosition({buttonsLeft + BUTTON_SIZE.x + BUTTON_GAP, parts.buttonsTop});
     buy_->setSize(BUTTON_SIZE);
 }
 

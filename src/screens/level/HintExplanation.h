@@ -44,12 +44,23 @@ public:
     ButtonWrapper& useButton() { return *use_; }
     ButtonWrapper& buyButton() { return *buy_; }
 
-    Vec2 minimumSize() const override { return atLeastCustomMinimum(SIZE); }
+    // SIZE, taller where larger text needs it.
+    Vec2 minimumSize() const override;
 
 protected:
     void layoutChildren() override;
 
 private:
+    // Where the parts go, top to bottom.
+    struct Stack {
+        float titleHeight = 0;
+        float descriptionTop = 0;
+        float infoTop = 0;
+        float infoHeight = 0;
+        float buttonsTop = 0;
+    };
+    Stack stack() const;
+
     Services& services_;
     std::string type_;
     IconDisc* badge_;

@@ -65,6 +65,10 @@ void LevelPopup::_show(const std::string& child, const std::string& type) {
     open();
 }
 
+void LevelPopup::layoutChildren() {
+    fitToPanel();
+}
+
 void LevelPopup::fitToPanel() {
     Node* panel = panelNamed(shown_);
     if (!panel) {

@@ -35,6 +35,8 @@ public:
 
 protected:
     void enterTree() override;
+    // A panel whose text grows once it knows its width gets the room it asks for.
+    void layoutChildren() override;
 
 private:
     std::array<Node*, 3> panels() const;

@@ -359,17 +359,20 @@ void LevelScreen::layoutChildren() {
     gemCount_->setPosition({GEM_ICON - 20, 0});
     gemCount_->setSize({side - GEM_ICON, CHIP_HEIGHT});
 
-    progressChip_->setPosition({MARGIN - PROGRESS_PLATE_MARGIN, PROGRESS_TOP});
-    progressChip_->setSize({WIDTH - 2 * (MARGIN - PROGRESS_PLATE_MARGIN), PROGRESS_HEIGHT});
-    progressIcon_->setPosition({MARGIN, PROGRESS_TOP});
-    progressIcon_->setSize({70, PROGRESS_HEIGHT});
+    // Larger text makes the progress row taller, about the same middle.
+    const float progressHeight = std::max(PROGRESS_HEIGHT, progressLabel_->minimumSize().y);
+    const float progressTop = PROGRESS_TOP - (progressHeight - PROGRESS_HEIGHT) / 2;
+    progressChip_->setPosition({MARGIN - PROGRESS_PLATE_MARGIN, progressTop});
+    progressChip_->setSize({WIDTH - 2 * (MARGIN - PROGRESS_PLATE_MARGIN), progressHeight});
+    progressIcon_->setPosition({MARGIN, progressTop});
+    progressIcon_->setSize({70, progressHeight});
     const float labelWidth = 220;
     const float barLeft = MARGIN + 90;
     const float barHeight = 30;
-    progressBar_->setPosition({barLeft, PROGRESS_TOP + (PROGRESS_HEIGHT - barHeight) / 2});
+    progressBar_->setPosition({barLeft, progressTop + (progressHeight - barHeight) / 2});
     progressBar_->setSize({WIDTH - MARGIN - labelWidth - barLeft - 20, barHeight});
-    progressLabel_->setPosition({WIDTH - MARGIN - labelWidth, PROGRESS_TOP});
-    progressLabel_->setSize({labelWidth, PROGRESS_HEIGHT});
+    progressLabel_->setPosition({WIDTH - MARGIN - labelWidth, progressTop});
+    progressLabel_->setSize({labelWidth, progressHeight});
 
     // The wheel keeps to the bottom, where the thumb reaches; the equation takes the middle of
     // what is left above it, the encouragement the space between them.

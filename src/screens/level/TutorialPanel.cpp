@@ -26,6 +26,10 @@ constexpr float CARD_GAP = 26;
 constexpr std::array<float, 3> CARD_HEIGHTS{370, 330, 440};
 constexpr Vec2 BUTTON_SIZE{560, 150};
 constexpr float HINT_DISC = 96;
+constexpr float STEP_TITLE_HEIGHT = 70;
+constexpr float HINT_TITLE_HEIGHT = 46;
+constexpr float HINT_EFFECT_HEIGHT = 40;
+constexpr float EQUATION_HEIGHT = 60;
 // The hints' pictures stand under a title and at most two lines of words.
 constexpr float HINTS_TOP = 224;
 
@@ -83,44 +87,107 @@ void TutorialPanel::addHintColumns(const Data& data, Panel& card) {
         auto& disc =
             card.emplace<IconDisc>(std::string(ItemLook::of(name).icon), ItemLook::of(name).color);
         disc.setRing(5, {255, 255, 255, 0x50});
-        disc.setPosition({left + (column - HINT_DISC) / 2, HINTS_TOP});
+        disc.setPosition({left + (column - HINT_DISC) / 2, 0});
         disc.setSize({HINT_DISC, HINT_DISC});
         auto& title =
             card.emplace<Label>(valueText(valueUnder(item, "title")), FontStyle{"bold", 40});
         title.setAlign(TextAlign::Centre, VerticalAlign::Centre);
-        title.setPosition({left, HINTS_TOP + HINT_DISC + 6});
-        title.setSize({column, 46});
+        title.setPosition({left, 0});
+        title.setSize({column, 0});
         auto& effect = card.emplace<Label>(std::string(ItemLook::of(name).effect),
                                            FontStyle{"medium", 34}, overlay_style::TEXT_SOFT);
         effect.setAlign(TextAlign::Centre, VerticalAlign::Centre);
-        effect.setPosition({left, HINTS_TOP + HINT_DISC + 52});
-        effect.setSize({column, 40});
+        effect.setPosition({left, 0});
+        effect.setSize({column, 0});
+        hints_.push_back({&disc, &title, &effect});
         left += column;
     }
+}
+
+float TutorialPanel::stepTitleHeight(const Step& step) const {
+    return std::max(STEP_TITLE_HEIGHT, step.title->minimumSize().y);
+}
+
+float TutorialPanel::stepBodyBottom(const Step& step) const {
+    return CARD_PADDING + stepTitleHeight(step) + 6 + step.body->minimumSize().y;
+}
+
+float TutorialPanel::hintsTop() const {
+    return std::max(HINTS_TOP, stepBodyBottom(steps_[2]) + 16);
+}
+
+float TutorialPanel::hintTitleHeight() const {
+    float height = HINT_TITLE_HEIGHT;
+    for (const HintColumn& hint : hints_) {
+        height = std::max(height, hint.title->minimumSize().y);
+    }
+    return height;
+}
+
+float TutorialPanel::hintEffectHeight() const {
+    float height = HINT_EFFECT_HEIGHT;
+    for (const HintColumn& hint : hints_) {
+        height = std::max(height, hint.effect->minimumSize().y);
+    }
+    return height;
+}
+
+std::array<float, 3> TutorialPanel::cardHeights() const {
+    std::array<float, 3> heights{};
+    const float equationHeight = std::max(EQUATION_HEIGHT, equation_->minimumSize().y);
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        float needed = stepBodyBottom(steps_[i]);
+        if (i < 2) {
+            needed = std::max(needed, CARD_PADDING + PICTURE_SIZE + 6 + equationHeight);
+        } else {
+            needed = hintsTop() + HINT_DISC + 6 + hintTitleHeight() + hintEffectHeight();
+        }
+        heights[i] = std::max(CARD_HEIGHTS[i], needed + CARD_PADDING);
+    }
+    return heights;
+}
+
+Vec2 TutorialPanel::minimumSize() const {
+    float height = HEADING_HEIGHT + CARD_GAP + BUTTON_SIZE.y;
+    for (const float card : cardHeights()) {
+        height += card + CARD_GAP;
+    }
+    return atLeastCustomMinimum({SIZE.x, std::max(SIZE.y, height)});
 }
 
 void TutorialPanel::layoutChildren() {
     heading_->setPosition({0, 0});
     heading_->setSize({WIDTH, HEADING_HEIGHT});
+    const std::array<float, 3> heights = cardHeights();
     float top = HEADING_HEIGHT + CARD_GAP;
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         const Step& step = steps_[i];
         step.card->setPosition({0, top});
-        step.card->setSize({WIDTH, CARD_HEIGHTS[i]});
+        step.card->setSize({WIDTH, heights[i]});
         // The hints' card has its pictures under the words; the others beside them.
         const bool beside = i < 2;
         const float left = beside ? TEXT_LEFT : CARD_PADDING + 12;
         const float width = beside ? TEXT_WIDTH : WIDTH - 2 * CARD_PADDING - 24;
         step.title->setPosition({left, CARD_PADDING});
-        step.title->setSize({width, 70});
-        step.body->setPosition({left, CARD_PADDING + 76});
+        step.title->setSize({width, stepTitleHeight(step)});
+        step.body->setPosition({left, CARD_PADDING + stepTitleHeight(step) + 6});
         step.body->setSize({width, step.body->minimumSize().y});
-        top += CARD_HEIGHTS[i] + CARD_GAP;
+        top += heights[i] + CARD_GAP;
+    }
+    const float hintTop = hintsTop();
+    const float titleHeight = hintTitleHeight();
+    for (const HintColumn& hint : hints_) {
+        hint.disc->setPosition({hint.disc->position().x, hintTop});
+        hint.title->setPosition({hint.title->position().x, hintTop + HINT_DISC + 6});
+        hint.title->setSize({hint.title->size().x, titleHeight});
+        hint.effect->setPosition(
+            {hint.effect->position().x, hintTop + HINT_DISC + 6 + titleHeight});
+        hint.effect->setSize({hint.effect->size().x, hintEffectHeight()});
     }
     equation_->setPosition({CARD_PADDING, CARD_PADDING + PICTURE_SIZE + 6});
-    equation_->setSize({PICTURE_SIZE, 60});
+    equation_->setSize({PICTURE_SIZE, std::max(EQUATION_HEIGHT, equation_->minimumSize().y)});
     play_->setSize(BUTTON_SIZE);
-    play_->setPosition({(WIDTH - BUTTON_SIZE.x) / 2, SIZE.y - BUTTON_SIZE.y});
+    play_->setPosition({(WIDTH - BUTTON_SIZE.x) / 2, top});
 }
 
 } // namespace numbleap

@@ -5,11 +5,13 @@
 #include "ui/Node.h"
 
 #include <array>
+#include <vector>
 
 namespace numbleap {
 
 class Button;
 class Data;
+class IconDisc;
 class Label;
 class Panel;
 
@@ -26,7 +28,8 @@ public:
 
     Button& playButton() { return *play_; }
 
-    Vec2 minimumSize() const override { return atLeastCustomMinimum(SIZE); }
+    // SIZE, taller where larger text needs it.
+    Vec2 minimumSize() const override;
 
 protected:
     void layoutChildren() override;
@@ -38,11 +41,26 @@ private:
         Label* title = nullptr;
         Label* body = nullptr;
     };
+    // One hint item under the words of the hints' card: its picture, name and effect.
+    struct HintColumn {
+        IconDisc* disc = nullptr;
+        Label* title = nullptr;
+        Label* effect = nullptr;
+    };
     Step addStep(const char* title, const char* body);
     void addHintColumns(const Data& data, Panel& card);
+    float stepTitleHeight(const Step& step) const;
+    float stepBodyBottom(const Step& step) const;
+    // Where the hints' pictures start in their card, below its words.
+    float hintsTop() const;
+    float hintTitleHeight() const;
+    float hintEffectHeight() const;
+    // Each card as tall as it was drawn for, or as its larger text needs.
+    std::array<float, 3> cardHeights() const;
 
     Label* heading_;
     std::array<Step, 3> steps_;
+    std::vector<HintColumn> hints_;
     Label* equation_;
     Button* play_;
 };

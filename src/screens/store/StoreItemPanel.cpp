@@ -10,6 +10,8 @@
 #include "ui/Palette.h"
 #include "ui/TextureView.h"
 
+#include <algorithm>
+
 namespace numbleap {
 
 namespace {
@@ -21,6 +23,11 @@ constexpr float BUTTON_GAP = 30;
 constexpr float GEM_SIZE = 60;
 constexpr float SMALL_GEM = 40;
 constexpr const char* GEM_IMAGE = "ui/icons/gem-blue.png";
+constexpr float TITLE_HEIGHT = 100;
+constexpr float PRICE_TOP = 560;
+constexpr float PRICE_HEIGHT = 90;
+constexpr float OWNED_HEIGHT = 70;
+constexpr float BUTTONS_BELOW = 60;
 
 const Json& itemOf(const Data& data, const std::string& name) {
     return valueUnder(data.buyables, name);
@@ -105,32 +112,52 @@ void StoreItemPanel::purchase(std::int64_t multiplier) {
     services_.profileStore.purchase(itemName, multiplier, total);
 }
 
+StoreItemPanel::Stack StoreItemPanel::stack() const {
+    // Larger text makes the rows taller, and pushes the rows below them down.
+    Stack stack;
+    stack.titleHeight = std::max(TITLE_HEIGHT, title_->minimumSize().y);
+    stack.descriptionTop = BADGE_SIZE + 16 + stack.titleHeight + 14;
+    stack.priceTop = std::max(PRICE_TOP, stack.descriptionTop + description_->minimumSize().y + 20);
+    stack.priceHeight = std::max({PRICE_HEIGHT, price_->minimumSize().y, each_->minimumSize().y});
+    stack.ownedTop = stack.priceTop + stack.priceHeight + 6;
+    stack.ownedHeight = std::max(OWNED_HEIGHT, owned_->minimumSize().y);
+    stack.buttonsTop =
+        std::max(SIZE.y - BUTTON_SIZE.y - BUTTONS_BELOW, stack.ownedTop + stack.ownedHeight + 20);
+    return stack;
+}
+
+Vec2 StoreItemPanel::minimumSize() const {
+    return atLeastCustomMinimum(
+        {SIZE.x, std::max(SIZE.y, stack().buttonsTop + BUTTON_SIZE.y + BUTTONS_BELOW)});
+}
+
 void StoreItemPanel::layoutChildren() {
+    const Stack parts = stack();
     badge_->setSize({BADGE_SIZE, BADGE_SIZE});
     badge_->setPosition({(WIDTH - BADGE_SIZE) / 2, 0});
     title_->setPosition({0, BADGE_SIZE + 16});
-    title_->setSize({WIDTH, 100});
-    description_->setPosition({20, BADGE_SIZE + 130});
+    title_->setSize({WIDTH, parts.titleHeight});
+    description_->setPosition({20, parts.descriptionTop});
     description_->setSize({WIDTH - 40, description_->minimumSize().y});
 
-    const float priceTop = 560;
     const float priceWidth = price_->minimumSize().x;
     const float eachWidth = each_->minimumSize().x;
     const float rowWidth = priceWidth + 16 + GEM_SIZE + 16 + eachWidth;
     const float left = (WIDTH - rowWidth) / 2;
-    price_->setPosition({left, priceTop});
-    price_->setSize({priceWidth, 90});
-    priceGem_->setPosition({left + priceWidth + 16, priceTop + (90 - GEM_SIZE) / 2});
+    price_->setPosition({left, parts.priceTop});
+    price_->setSize({priceWidth, parts.priceHeight});
+    priceGem_->setPosition(
+        {left + priceWidth + 16, parts.priceTop + (parts.priceHeight - GEM_SIZE) / 2});
     priceGem_->setSize({GEM_SIZE, GEM_SIZE});
-    each_->setPosition({left + priceWidth + 32 + GEM_SIZE, priceTop});
-    each_->setSize({eachWidth, 90});
-    owned_->setPosition({0, priceTop + 96});
-    owned_->setSize({WIDTH, 70});
+    each_->setPosition({left + priceWidth + 32 + GEM_SIZE, parts.priceTop});
+    each_->setSize({eachWidth, parts.priceHeight});
+    owned_->setPosition({0, parts.ownedTop});
+    owned_->setSize({WIDTH, parts.ownedHeight});
 
     const float rowLeft =
         (WIDTH - static_cast<float>(buttons_.size()) * (BUTTON_SIZE.x + BUTTON_GAP) + BUTTON_GAP) /
         2;
-    const float buttonsTop = size().y - BUTTON_SIZE.y - 60;
+    const float buttonsTop = parts.buttonsTop;
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         const float x = rowLeft + static_cast<float>(i) * (BUTTON_SIZE.x + BUTTON_GAP);
         buttons_[i].button->setPosition({x, buttonsTop});

@@ -53,13 +53,25 @@ public:
     Label& priceLabel() { return *price_; }
     Label& ownedLabel() { return *owned_; }
 
-    Vec2 minimumSize() const override { return atLeastCustomMinimum(SIZE); }
+    // SIZE, taller where larger text needs it.
+    Vec2 minimumSize() const override;
 
 protected:
     void enterTree() override;
     void layoutChildren() override;
 
 private:
+    // Where the rows go, top to bottom.
+    struct Stack {
+        float titleHeight = 0;
+        float descriptionTop = 0;
+        float priceTop = 0;
+        float priceHeight = 0;
+        float ownedTop = 0;
+        float ownedHeight = 0;
+        float buttonsTop = 0;
+    };
+    Stack stack() const;
     Services& services_;
     bool known_;
     IconDisc* badge_;

@@ -23,6 +23,9 @@ public:
     Label& heading() { return *heading_; }
     Label& line() { return *line_; }
 
+protected:
+    void layoutChildren() override;
+
 private:
     Label* heading_;
     Label* line_;

@@ -41,7 +41,7 @@ struct TourStop {
     std::string name;
     std::function<void(ScreenTour&)> enter;
     double readsUpTo = 1.5;
-    double fitsUpTo = 1;
+    double fitsUpTo = 1.5;
 };
 
 // A way the whole game looks, set on the services before the tour's first stop.
@@ -174,18 +174,19 @@ protected:
 
 const std::vector<TourStop>& ScreenTour::stops() {
     static const std::vector<TourStop> all{
-        {"title", [](ScreenTour&) {}},
-        {"settings", [](ScreenTour& t) { t.go("/settings"); }},
-        {"options", [](ScreenTour& t) { t.go("/options"); }},
+        {"title", [](ScreenTour&) {}, 1.5, 1},
+        {"settings", [](ScreenTour& t) { t.go("/settings"); }, 1.5, 1},
+        {"options", [](ScreenTour& t) { t.go("/options"); }, 1.5, 1.25},
         {"selectProfile",
          [](ScreenTour& t) {
              t.services().profileStore.newProfile(
                  Json{{"avatar", "badger"}, {"difficulty", "easy"}, {"created", "2 January 2026"}});
              t.go("/settings");
              t.go("/selectProfile");
-         }},
+         },
+         1.5, 1},
         {"createProfile", [](ScreenTour& t) { t.go("/createProfile"); }},
-        {"worlds", [](ScreenTour& t) { t.go("/journey"); }},
+        {"worlds", [](ScreenTour& t) { t.go("/journey"); }, 1.5, 1},
         {"mapGrassland", [](ScreenTour& t) { t.go("/journey/grassland"); }},
         {"mapLagoon", [](ScreenTour& t) { t.go("/journey/lagoon"); }},
         {"mapDesert", [](ScreenTour& t) { t.go("/journey/desert"); }},
@@ -205,7 +206,7 @@ const std::vector<TourStop>& ScreenTour::stops() {
              t.go("/arcade/suddenDeath");
          },
          1.5, 0},
-        {"levelPlaying", [](ScreenTour& t) { t.enterLevel(3); }, 1, 0},
+        {"levelPlaying", [](ScreenTour& t) { t.enterLevel(3); }, 1.5, 0},
         {"levelCountdown", [](ScreenTour& t) { t.enterLevel(2, "countdown"); }},
         {"levelHintMenu",
          [](ScreenTour& t) {
@@ -214,35 +215,35 @@ const std::vector<TourStop>& ScreenTour::stops() {
              t.level().hintMenu()._on_Hints_pressed();
              t.seconds(0.5);
          },
-         1, 0},
+         1.5, 0},
         {"levelHistory",
          [](ScreenTour& t) {
              t.enterLevel(3);
              answerRight(t.services());
              t.level().levelPopup()._show("History", "");
              t.seconds(0.5);
-         }},
+         },
+         1.5, 1},
         {"levelHintExplanation",
          [](ScreenTour& t) {
              t.enterLevel(3);
              t.level().levelPopup()._show("HintExplanation", "Compass");
              t.seconds(0.5);
-         },
-         1},
+         }},
         {"levelTutorial",
          [](ScreenTour& t) {
              t.services().profileStore.getCurrentProfile()["isTutorialComplete"] = false;
              t.enterLevel(0);
              t.seconds(0.5);
          },
-         1, 0},
+         1.5, 1},
         {"levelComplete",
          [](ScreenTour& t) {
              t.enterLevel(3);
              t.level().completionOverlay()._show("completed");
              t.seconds(1.5);
          },
-         1},
+         1.25, 1.5},
         {"levelGameOver",
          [](ScreenTour& t) {
              t.enterLevel(2, "suddenDeath");
@@ -253,7 +254,8 @@ const std::vector<TourStop>& ScreenTour::stops() {
          [](ScreenTour& t) {
              t.enterLevel(3);
              t.go("/pause", Json{{"type", "pauseLevel"}});
-         }},
+         },
+         1.5, 1.25},
         {"pauseMenu",
          [](ScreenTour& t) {
              t.go("/pause", Json{{"type", "menu"}});
@@ -262,7 +264,8 @@ const std::vector<TourStop>& ScreenTour::stops() {
          [](ScreenTour& t) {
              t.services().profileStore.updateGems(300);
              t.go("/store");
-         }},
+         },
+         1.5, 1},
         {"storePopup",
          [](ScreenTour& t) {
              t.services().profileStore.updateGems(300);
@@ -270,16 +273,17 @@ const std::vector<TourStop>& ScreenTour::stops() {
              t.page<StoreScreen>().showPopup("map");
              t.seconds(0.5);
          },
-         1.25},
-        {"achievementsToEarn", [](ScreenTour& t) { t.go("/achievements"); }},
+         1.5, 1},
+        {"achievementsToEarn", [](ScreenTour& t) { t.go("/achievements"); }, 1.5, 1},
         {"achievementsEarned",
          [](ScreenTour& t) {
              t.services().achievementsStore.achieveAchievement("Streaky");
              t.go("/achievements");
              t.tapOn(t.page<AchievementsScreen>().completeTab());
              t.seconds(0.5);
-         }},
-        {"statistics", [](ScreenTour& t) { t.go("/stats"); }, 1},
+         },
+         1.5, 1},
+        {"statistics", [](ScreenTour& t) { t.go("/stats"); }, 1.25, 1},
     };
     return all;
 }
