@@ -4,9 +4,9 @@
 #include "platform/Fonts.h"
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace numbleap {
 

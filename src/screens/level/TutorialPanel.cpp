@@ -136,13 +136,17 @@ std::array<float, 3> TutorialPanel::cardHeights() const {
     std::array<float, 3> heights{};
     const float equationHeight = std::max(EQUATION_HEIGHT, equation_->minimumSize().y);
     for (std::size_t i = 0; i < steps_.size(); ++i) {
-        float needed = stepBodyBottom(steps_[i]);
-        if (i < 2) {
-            needed = std::max(needed, CARD_PADDING + PICTURE_SIZE + 6 + equationHeight);
+        float needed = stepBodyBottom(steps_[i]) + CARD_PADDING;
+        if (i == 0) {
+            // The first card's picture has its equation under it.
+            needed = std::max(needed, CARD_HEIGHTS[0] + equationHeight - EQUATION_HEIGHT);
+        } else if (i == 1) {
+            needed = std::max(needed, 2 * CARD_PADDING + PICTURE_SIZE);
         } else {
-            needed = hintsTop() + HINT_DISC + 6 + hintTitleHeight() + hintEffectHeight();
+            needed = std::max(needed, hintsTop() + HINT_DISC + 6 + hintTitleHeight() +
+                                          hintEffectHeight() + CARD_PADDING);
         }
-        heights[i] = std::max(CARD_HEIGHTS[i], needed + CARD_PADDING);
+        heights[i] = std::max(CARD_HEIGHTS[i], needed);
     }
     return heights;
 }
