@@ -69,6 +69,10 @@ CompletionOverlay::CompletionOverlay(ScreenContext& context)
     // Over the level, the keyboard's ring stays on the overlay's buttons.
     setFocusScope(true);
     content_->setFillsAcross(false);
+    // A heading that larger text makes wider than the card goes on to a second line.
+    heading_->setWrapping(true);
+    heading_->setAlign(TextAlign::Centre);
+    heading_->setMinimumSize({CARD_WIDTH - 2 * overlay_style::PADDING, 0});
     lineOf(*content_, scoreIcon_, scoreText_, 80, FontStyle{"bold", 100});
     scoreIcon_->setIcon(SCORE_ICON);
     lineOf(*content_, recordIcon_, recordText_, 50, FontStyle{"medium", 60});

@@ -242,8 +242,7 @@ const std::vector<TourStop>& ScreenTour::stops() {
              t.enterLevel(3);
              t.level().completionOverlay()._show("completed");
              t.seconds(1.5);
-         },
-         1.25, 1.5},
+         }},
         {"levelGameOver",
          [](ScreenTour& t) {
              t.enterLevel(2, "suddenDeath");
