@@ -36,7 +36,7 @@ inline constexpr FeedbackColors COLOR_BLIND_FEEDBACK{
     .wrong = {0xf5, 0x92, 0x2e, 255},
     .rightFill = {0x1a, 0x6f, 0xc4, 255},
     .rightPanel = {0x24, 0x50, 0x8a, 0xf0},
-    .wrongPanel = {0x8a, 0x4a, 0x12, 0xf0},
+    .wrongPanel = {0x7a, 0x3f, 0x0e, 0xf0},
 };
 
 inline const FeedbackColors& FeedbackColors::of(bool colorBlind) {

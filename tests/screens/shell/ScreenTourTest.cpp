@@ -58,6 +58,7 @@ constexpr float PREVIEW_SCALE = 0.75f;
 
 const std::vector<Look> LOOKS{
     {"usual", [](Services&) {}},
+    {"colourBlind", [](Services& services) { services.accessOptions.setColorBlindPalette(true); }},
 };
 
 class ScreenTour
