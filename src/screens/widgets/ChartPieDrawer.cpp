@@ -13,6 +13,9 @@ namespace {
 constexpr int MARK_SIZE = 64;
 // How far out from the centre a slice's icon sits, as a share of the radius.
 constexpr float MARK_DISTANCE = 0.58f;
+// The empty ring's words keep to this share of the inner diameter, wrapping onto more lines when
+// larger text needs them, so that they never run over the ring.
+constexpr float EMPTY_TEXT_WIDTH = 0.85f;
 
 } // namespace
 
@@ -21,6 +24,7 @@ ChartPieDrawer::ChartPieDrawer()
           &emplace<Label>("no answers yet", FontStyle{"medium", 44}, Color{255, 255, 255, 0xd0})),
       marks_(&emplace<Node>()) {
     emptyLabel_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
+    emptyLabel_->setWrapping(true);
     emptyLabel_->setVisible(false);
 }
 
@@ -65,8 +69,10 @@ void ChartPieDrawer::layoutChildren() {
                                     mark * 0.5f);
         }
     }
-    emptyLabel_->setPosition({0, 0});
-    emptyLabel_->setSize(size());
+    const float inner = std::max(0.0f, circle_.radius - EMPTY_RING_WIDTH);
+    const float textWidth = 2 * inner * EMPTY_TEXT_WIDTH;
+    emptyLabel_->setPosition(circle_.centre - Vec2{textWidth / 2, inner});
+    emptyLabel_->setSize({textWidth, 2 * inner});
 }
 
 void ChartPieDrawer::draw(Canvas& canvas) {
