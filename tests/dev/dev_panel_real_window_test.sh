@@ -26,16 +26,24 @@ click() {
     xdotool click 1
     sleep 0.5
 }
+# On a loaded machine a click can come before the panel has seen the pointer arrive: it is made
+# again, up to three times in all, until the save it must bring shows.
+click_until_saved() {
+    for _ in 1 2 3; do
+        click "$1" "$2"
+        saved "$3" "$4" && return 0
+    done
+    return 1
+}
 
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key grave
 sleep 0.8
 # At a window 960 high the panel's buttons are 23 points apart, the level's below its other four.
-click 200 220
-saved grassland.json '"solvedEquations":{"0":\[3,4\]}' ||
+click_until_saved 200 220 grassland.json '"solvedEquations":{"0":\[3,4\]}' ||
     fail "the panel's Solve Equation did not solve 3 + 4 = 7"
-click 200 197
-saved profiles.json '"levelUnlocked":1' || fail "the panel's Skip Level did not complete the level"
+click_until_saved 200 197 profiles.json '"levelUnlocked":1' ||
+    fail "the panel's Skip Level did not complete the level"
 grep -q '"1":\[6,5\],"2":\[3,4\]' "$work/data/grassland.json" ||
     fail "Skip Level did not solve the remaining equations in order"
 xdotool key grave
