@@ -13,13 +13,6 @@ start_virtual_display
 # and the equations 3 + 4 = 7, 6 - 5 = 1 and 3 * 4 = 12.
 start_in_first_level "$game" '{"elapsedTime":0,"equations":[[3,"+",4,"=",7],[6,"-",5,"=",1],[3,"*",4,"=",12]],"failed":false,"hints":{},"points":0,"numbers":[3,4,5,6],"record":0,"solvedEquations":{}}'
 
-saved() {
-    for _ in $(seq 50); do
-        grep -q "$2" "$work/data/$1" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
 click() {
     xdotool mousemove --window "$window" "$1" "$2"
     sleep 0.3
@@ -31,7 +24,7 @@ click() {
 click_until_saved() {
     for _ in 1 2 3; do
         click "$1" "$2"
-        saved "$3" "$4" && return 0
+        save_holds "$3" "$4" && return 0
     done
     return 1
 }

@@ -67,6 +67,16 @@ start_game() {
         fail "no game window appeared"
 }
 
+# Waits up to five seconds for the save named by the first argument (in $work/data) to hold the
+# grep pattern given as the second; false when it does not.
+save_holds() {
+    for _ in $(seq 50); do
+        grep -q "$2" "$work/data/$1" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Starts the game given as the first argument in a 540 x 960 window, for a player who has made a
 # profile and seen the lesson, straight in the first journey level, whose saved level record is the
 # second argument. The saves are in $work/data; a failure shows the level file. No sound.

@@ -29,21 +29,12 @@ drag() {
     xdotool mouseup 1
     sleep 1
 }
-solved() {
-    for _ in $(seq 50); do
-        grep -q "$1" "$work/data/grassland.json" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
 drag 270 570 270 690 390 690
-solved '"solvedEquations":{"0":\[3,4\]}' || fail "the drag through 3 and 4 did not solve 3 + 4 = 7"
+save_holds grassland.json '"solvedEquations":{"0":\[3,4\]}' ||
+    fail "the drag through 3 and 4 did not solve 3 + 4 = 7"
 drag 150 690 270 690 270 810
-solved '"0":\[3,4\],"1":\[6,5\]' || fail "the drag through 6 and 5 did not solve 6 - 5 = 1"
-for _ in $(seq 50); do
-    grep -q '"levelUnlocked":1' "$work/data/profiles.json" 2>/dev/null && break
-    sleep 0.1
-done
-grep -q '"levelUnlocked":1' "$work/data/profiles.json" || fail "the level was not completed"
+save_holds grassland.json '"0":\[3,4\],"1":\[6,5\]' ||
+    fail "the drag through 6 and 5 did not solve 6 - 5 = 1"
+save_holds profiles.json '"levelUnlocked":1' || fail "the level was not completed"
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended early"
 echo "Real window: the X pointer solved both equations of the level by dragging and completed it."

@@ -31,11 +31,7 @@ press() {
 press 104 668
 press 270 515
 
-for _ in $(seq 50); do
-    grep -q '"avatar":"leopard"' "$work/data/profiles.json" 2>/dev/null && break
-    sleep 0.1
-done
-grep -q '"avatar":"leopard","created":"[0-9]*/[0-9]*/[0-9]*","difficulty":"moderate"' \
-    "$work/data/profiles.json" || fail "the pointer did not complete the profile"
+save_holds profiles.json '"avatar":"leopard","created":"[0-9]*/[0-9]*/[0-9]*","difficulty":"moderate"' ||
+    fail "the pointer did not complete the profile"
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended early"
 echo "Real window: the X pointer picked the leopard and moderate for the first profile."
