@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 namespace numbleap::test {
@@ -20,13 +19,7 @@ class JourneyFixture : public LevelPlayFixture {
 protected:
     // A later start of a player who has seen the lesson and reached the given level.
     void startPlayerAt(std::int64_t levelUnlocked) {
-        Json profile = ProfileStore::templateState;
-        profile["avatar"] = "leopard";
-        profile["created"] = "1/2/2025";
-        profile["difficulty"] = "beginner";
-        profile["isTutorialComplete"] = true;
-        profile["levelUnlocked"] = levelUnlocked;
-        std::ofstream(dir.path() / "profiles.json") << Json::array({profile}).dump() << '\n';
+        saveReturningPlayer({{"levelUnlocked", levelUnlocked}});
         startGame();
         seconds(0.4);
     }

@@ -35,16 +35,22 @@ protected:
         frames(2);
     }
 
-    // A later start of a player who has made a profile, seen the tutorial and kept some gems,
-    // straight into the level.
-    void startReturningPlayerAt(const Json& levelData, std::int64_t gems = 0) {
+    // Saves the one profile of a player who has made it (the leopard, beginner) and seen the
+    // tutorial, with the given fields over the template's, for the next start.
+    void saveReturningPlayer(const Json& fields) {
         Json profile = ProfileStore::templateState;
         profile["avatar"] = "leopard";
         profile["created"] = "1/2/2025";
         profile["difficulty"] = "beginner";
-        profile["gems"] = gems;
         profile["isTutorialComplete"] = true;
+        profile.update(fields);
         std::ofstream(dir.path() / "profiles.json") << Json::array({profile}).dump() << '\n';
+    }
+
+    // A later start of a player who has made a profile, seen the tutorial and kept some gems,
+    // straight into the level.
+    void startReturningPlayerAt(const Json& levelData, std::int64_t gems = 0) {
+        saveReturningPlayer({{"gems", gems}});
         openAtStart = RouteRequest{"/level", levelData};
         startGame();
         seconds(0.4);
