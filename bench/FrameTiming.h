@@ -24,9 +24,10 @@ inline double medianMilliseconds(std::vector<double>& seconds) {
 }
 
 // The floor, the cheapest frame a screen can have: one opaque background over the whole screen,
-// presented.
+// presented. It is drawn whole, not only where it differs from what the screen shows.
 inline void floorFrame(Game& game, const Texture& background) {
     Canvas& canvas = game.window().canvas();
+    canvas.forgetScreen();
     canvas.beginFrame(BLACK);
     canvas.drawTexture(background, {0, 0, canvas.logicalSize().x, canvas.logicalSize().y});
     game.window().present();

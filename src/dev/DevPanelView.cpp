@@ -106,6 +106,7 @@ void DevPanelView::render() {
     ImGui::Render();
     window_.canvas().flush();
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    window_.canvas().forgetScreen();
 }
 
 void DevPanelView::drawPanel(float width, float height) {

@@ -170,6 +170,7 @@ Canvas::Canvas(SDL_Renderer* renderer, const std::filesystem::path& assetsDir)
     SDL_RendererInfo info;
     software_ =
         SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    frameCache_->setScreenKeepsPixels(software_);
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) {
@@ -249,6 +250,10 @@ void Canvas::forgetKeptFrame() {
     frameCache_->forget();
 }
 
+void Canvas::forgetScreen() {
+    frameCache_->forgetScreen();
+}
+
 std::size_t Canvas::keptFramesMade() const {
     return frameCache_->copiesMade();
 }
@@ -259,6 +264,10 @@ std::size_t Canvas::keptFramesShown() const {
 
 std::size_t Canvas::keptFramesUpdated() const {
     return frameCache_->copiesUpdated();
+}
+
+std::size_t Canvas::screenFramesUpdated() const {
+    return frameCache_->screensUpdated();
 }
 
 std::size_t Canvas::layerPicturesMade() const {

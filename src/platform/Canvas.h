@@ -71,6 +71,9 @@ public:
     // For when the renderer has lost its textures' pixels: the kept copy of the screen is drawn
     // again.
     void forgetKeptFrame();
+    // For when something else has drawn on the screen since the last flush, or the window has
+    // made its screen anew: the next frame is drawn whole, not only where it changed.
+    void forgetScreen();
 
     void fillRect(const Rect& rect, Color color);
     void fillRoundedRect(const Rect& rect, float radius, Color color);
@@ -149,6 +152,9 @@ public:
     std::size_t keptFramesShown() const;
     // How many of those were drawn by redrawing the kept copy only where the frame changed.
     std::size_t keptFramesUpdated() const;
+    // How many frames were drawn by redrawing the screen only where they changed, which a
+    // software renderer's screen allows: it keeps its pixels from one frame to the next.
+    std::size_t screenFramesUpdated() const;
     // How many pictures of layers have been made, and how many times one made for an earlier
     // frame has been shown again (see FrameCache).
     std::size_t layerPicturesMade() const;

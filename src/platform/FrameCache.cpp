@@ -98,6 +98,9 @@ std::size_t FrameCache::commonStart(const Frame& a, const Frame& b) {
 }
 
 void FrameCache::beginFrame() {
+    screenShowsPrevious_ = screenKeepsPixels_ && screenShowsFrame_ &&
+                           flushed_ == current_.calls.size() && !current_.calls.empty();
+    screenShowsFrame_ = false;
     std::swap(previous_, current_);
     current_.clear();
     flushed_ = 0;
@@ -173,6 +176,7 @@ void FrameCache::flush() {
     // A frame read halfway through a layer draws the rest of it call by call.
     run(first, count, {.alpha = openAlpha(first)});
     flushed_ = count;
+    screenShowsFrame_ = true;
 }
 
 std::size_t FrameCache::layerEnd(std::size_t start, std::size_t last) const {
@@ -282,20 +286,18 @@ void FrameCache::measure(Frame& frame) const {
     }
 }
 
-bool FrameCache::updatable(const Frame& frame, std::size_t count) const {
+bool FrameCache::redrawable(const Frame& frame, std::size_t count, bool overCopy) const {
     int width = 0;
     int height = 0;
-    if (copy_ == nullptr || copyRefused_ || count == 0 ||
-        SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width != copyWidth_ ||
-        height != copyHeight_ || frame.reach.size() < count || frame.emptyClip ||
-        current_.emptyClip || current_.calls.empty()) {
+    if (count == 0 || frame.reach.size() < count || frame.emptyClip || current_.emptyClip ||
+        current_.calls.empty() || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
         return false;
     }
-    // Each area is drawn from the bottom up over what the copy held there: the frame must start
-    // by covering everything.
+    // Each area is drawn from the bottom up over what was there: the frame must start by
+    // covering everything, unless the copy does.
     const Call& first = current_.calls.front();
     const bool covers =
-        first.kind == Kind::Clear ||
+        overCopy || first.kind == Kind::Clear ||
         ((first.kind == Kind::FillRect || first.kind == Kind::Copy) &&
          first.blend == SDL_BLENDMODE_NONE && first.area.x <= 0 && first.area.y <= 0 &&
          first.area.x + first.area.w >= static_cast<float>(width) &&
@@ -305,8 +307,20 @@ bool FrameCache::updatable(const Frame& frame, std::size_t count) const {
     return covers && current_.outerLayers <= 1;
 }
 
-std::optional<std::vector<SDL_Rect>>
-FrameCache::changedAreas(const Frame& before, std::size_t count, std::size_t now) const {
+bool FrameCache::copyFitsOutput() const {
+    int width = 0;
+    int height = 0;
+    return copy_ != nullptr && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 &&
+           width == copyWidth_ && height == copyHeight_;
+}
+
+bool FrameCache::updatable(const Frame& frame, std::size_t count) const {
+    return !copyRefused_ && copyFitsOutput() && redrawable(frame, count, false);
+}
+
+std::optional<std::vector<SDL_Rect>> FrameCache::changedAreas(const Frame& before,
+                                                              std::size_t count, std::size_t now,
+                                                              std::size_t from) const {
     // Clips change nothing by themselves: the reach of the calls they cut shows the change.
     const auto drawing = [](const Frame& frame, std::size_t last) {
         std::vector<std::size_t> calls;
@@ -345,8 +359,13 @@ FrameCache::changedAreas(const Frame& before, std::size_t count, std::size_t now
             (kind == Kind::Layer && !layerPaired)) {
             return false;
         }
-        if (!isEmpty(frame.reach[i])) {
-            areas.push_back(frame.reach[i]);
+        // Calls one after another whose places meet are mostly parts of one thing, or one thing
+        // before and after it moved: they make one area.
+        const SDL_Rect& reach = frame.reach[i];
+        if (!areas.empty() && meet(areas.back(), reach)) {
+            areas.back() = unite(areas.back(), reach);
+        } else if (!isEmpty(reach)) {
+            areas.push_back(reach);
         }
         return true;
     };
@@ -363,11 +382,12 @@ FrameCache::changedAreas(const Frame& before, std::size_t count, std::size_t now
             return std::nullopt;
         }
     }
-    return widenedForScaledCopies(joined(std::move(areas), MAX_CHANGED_AREAS), now);
+    return widenedForScaledCopies(joined(std::move(areas), MAX_CHANGED_AREAS), from, now);
 }
 
 std::vector<SDL_Rect> FrameCache::widenedForScaledCopies(std::vector<SDL_Rect> areas,
-                                                         std::size_t count) const {
+                                                         std::size_t first,
+                                                         std::size_t last) const {
     const auto scaled = [](const Call& call) {
         return call.kind == Kind::Copy && (static_cast<float>(call.source.w) != call.area.w ||
                                            static_cast<float>(call.source.h) != call.area.h);
@@ -376,7 +396,7 @@ std::vector<SDL_Rect> FrameCache::widenedForScaledCopies(std::vector<SDL_Rect> a
     while (grown) {
         grown = false;
         for (SDL_Rect& area : areas) {
-            for (std::size_t i = 0; i < count; ++i) {
+            for (std::size_t i = first; i < last; ++i) {
                 const SDL_Rect& reach = current_.reach[i];
                 if (scaled(current_.calls[i]) && !isEmpty(overlap(reach, area)) &&
                     !sameRect(unite(reach, area), area)) {
@@ -400,9 +420,10 @@ std::int64_t FrameCache::drawCost(std::size_t first, std::size_t last) const {
     return pixels;
 }
 
-std::int64_t FrameCache::redrawCost(const std::vector<SDL_Rect>& areas, std::size_t last) const {
+std::int64_t FrameCache::redrawCost(const std::vector<SDL_Rect>& areas, std::size_t first,
+                                    std::size_t last) const {
     std::int64_t pixels = 0;
-    for (std::size_t i = 0; i < last && i < current_.reach.size(); ++i) {
+    for (std::size_t i = first; i < last && i < current_.reach.size(); ++i) {
         for (const SDL_Rect& area : areas) {
             pixels += areaOf(overlap(current_.reach[i], area));
         }
@@ -432,11 +453,14 @@ std::size_t FrameCache::showKeptStart() {
     const std::int64_t cost =
         start > 0 ? copyCost + drawCost(redraw ? 0 : start, count) : drawCost(0, count);
     // And what every frame that repeats this one's start would cost once the copy holds it.
+    if (updateScreen(kept, whole, cost - drawCost(whole, count))) {
+        return whole;
+    }
     const std::int64_t steady =
         redraw ? std::min(cost, copyCost + drawCost(repeated, count)) : cost;
     // What the frame costs drawn as the copy of a frame brought up to it, and the rest after.
     const auto updateCost = [&](const std::vector<SDL_Rect>& areas) {
-        return copyCost + redrawCost(areas, whole) + drawCost(whole, count);
+        return copyCost + redrawCost(areas, 0, whole) + drawCost(whole, count);
     };
     if (keptValid_ && updatable(kept_, keptCount_)) {
         const std::optional<std::vector<SDL_Rect>> areas = changedAreas(kept_, keptCount_, whole);
@@ -493,7 +517,50 @@ bool FrameCache::updateCopy(const std::vector<SDL_Rect>& areas, std::size_t coun
     return true;
 }
 
+bool FrameCache::updateScreen(std::size_t kept, std::size_t count, std::int64_t budget) {
+    if (!screenShowsPrevious_) {
+        return false;
+    }
+    if (previous_.reach.size() != previous_.calls.size()) {
+        measure(previous_);
+    }
+    // Below the calls the kept copy holds, each area is copied from it.
+    const std::size_t below = kept > 0 && copyFitsOutput() ? kept : 0;
+    const std::size_t before = previous_.calls.size();
+    if (!redrawable(previous_, before, below > 0)) {
+        return false;
+    }
+    const std::optional<std::vector<SDL_Rect>> areas =
+        changedAreas(previous_, before, count, below);
+    if (!areas) {
+        return false;
+    }
+    std::int64_t cost = redrawCost(*areas, below, count);
+    for (const SDL_Rect& area : *areas) {
+        cost += below > 0 ? areaOf(area) : 0;
+    }
+    if (cost >= budget) {
+        return false;
+    }
+    for (const SDL_Rect& area : *areas) {
+        if (below > 0) {
+            SDL_RenderSetClipRect(renderer_, &area);
+            SDL_SetTextureBlendMode(copy_, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer_, copy_, &area, &area);
+        }
+        run(below, count, {.within = &area});
+    }
+    ++screensUpdated_;
+    return true;
+}
+
+void FrameCache::forgetScreen() {
+    screenShowsFrame_ = false;
+    screenShowsPrevious_ = false;
+}
+
 void FrameCache::forget() {
+    forgetScreen();
     keptValid_ = false;
     for (LayerPicture& picture : layers_) {
         picture.valid = false;

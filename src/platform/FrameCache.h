@@ -30,6 +30,10 @@ class Texture;
 // places (a finger's line under the numbers it points at) is drawn by drawing again, into the
 // copy, only what reaches those places, cut off at their edges. Whichever way costs fewer pixels
 // is taken: a scroll or a slide draws as before.
+// Where the screen itself keeps its pixels from one frame to the next, as a software renderer's
+// does, a frame that differs from the one before in places is drawn by redrawing the screen only
+// there, taking what the kept copy holds from it: a still screen then costs nothing, and a map
+// scrolling its buttons over a still background only the places the buttons leave and reach.
 class FrameCache {
 public:
     // switchTarget points the renderer at a texture, or back at the screen (null); false when
@@ -63,6 +67,11 @@ public:
     // The kept copy no longer shows what its calls draw: the output changed its size, or the
     // GPU lost its textures.
     void forget();
+    // Whether the screen still shows the last frame when the next one begins; off unless set.
+    void setScreenKeepsPixels(bool keeps) { screenKeepsPixels_ = keeps; }
+    // The screen no longer shows the last frame: something else drew on it, or its window made
+    // it anew. The next frame is drawn whole.
+    void forgetScreen();
 
     // A start of fewer calls than this is drawn, not kept: it would cost as much as the copy.
     static constexpr std::size_t MIN_KEPT_CALLS = 2;
@@ -73,6 +82,9 @@ public:
     std::size_t copiesShown() const { return copiesShown_; }
     // How many of those were drawn by redrawing the copy only where the frame changed.
     std::size_t copiesUpdated() const { return copiesUpdated_; }
+    // How many frames have been drawn by redrawing the screen only where it differed from the
+    // frame before.
+    std::size_t screensUpdated() const { return screensUpdated_; }
     // How many pictures of layers have been made: one for each layer shown at a time, unless it
     // grew or the output changed.
     std::size_t layerPicturesMade() const { return layerPicturesMade_; }
@@ -165,21 +177,29 @@ private:
 
     // Fills in the frame's reach, clips and layers.
     void measure(Frame& frame) const;
-    // Whether the copy, holding the first count calls of frame, can be brought up to the current
-    // frame by redrawing where they differ.
+    // Whether pixels showing the first count calls of frame can be brought up to the current
+    // frame by redrawing where they differ: from the bottom up, which the current frame must
+    // start by covering everything, or over the kept copy.
+    bool redrawable(const Frame& frame, std::size_t count, bool overCopy) const;
+    // The same for the kept copy itself.
     bool updatable(const Frame& frame, std::size_t count) const;
+    // The kept copy is as large as the output.
+    bool copyFitsOutput() const;
     // Where the first count calls of before and the current frame's first now calls draw
-    // differently, joined into a few rectangles; none when that cannot be told.
+    // differently, joined into a few rectangles; none when that cannot be told. The areas are
+    // redrawn from the current frame's call from on.
     std::optional<std::vector<SDL_Rect>> changedAreas(const Frame& before, std::size_t count,
-                                                      std::size_t now) const;
-    // The areas grown to hold whole every scaled copy among the current frame's first count
-    // calls that reaches them: a software renderer samples a cut copy from where the cut starts.
-    std::vector<SDL_Rect> widenedForScaledCopies(std::vector<SDL_Rect> areas,
-                                                 std::size_t count) const;
-    // The pixels the current frame's calls from first to last draw, and the pixels those before
-    // last draw in the areas.
+                                                      std::size_t now, std::size_t from = 0) const;
+    // The areas grown to hold whole every scaled copy among the current frame's calls from first
+    // to last that reaches them: a software renderer samples a cut copy from where the cut
+    // starts.
+    std::vector<SDL_Rect> widenedForScaledCopies(std::vector<SDL_Rect> areas, std::size_t first,
+                                                 std::size_t last) const;
+    // The pixels the current frame's calls from first to last draw, and the pixels they draw in
+    // the areas.
     std::int64_t drawCost(std::size_t first, std::size_t last) const;
-    std::int64_t redrawCost(const std::vector<SDL_Rect>& areas, std::size_t last) const;
+    std::int64_t redrawCost(const std::vector<SDL_Rect>& areas, std::size_t first,
+                            std::size_t last) const;
     std::int64_t outputArea() const;
 
     // Shows the kept copy, brought up to the current frame where that is cheapest; the calls it
@@ -188,6 +208,10 @@ private:
     // Redraws the current frame's first count calls into the copy in the areas; false when the
     // renderer cannot.
     bool updateCopy(const std::vector<SDL_Rect>& areas, std::size_t count);
+    // Brings the screen, still showing the frame before, up to the current frame's first count
+    // calls where they differ, over the kept copy's first kept calls (0: none), when that costs
+    // fewer pixels than budget; whether it did.
+    bool updateScreen(std::size_t kept, std::size_t count, std::int64_t budget);
     void keep(std::size_t count);
     // Runs the current frame's calls from first up to last.
     void run(std::size_t first, std::size_t last, const Pass& pass);
@@ -229,6 +253,12 @@ private:
     std::size_t copiesMade_ = 0;
     std::size_t copiesShown_ = 0;
     std::size_t copiesUpdated_ = 0;
+    bool screenKeepsPixels_ = false;
+    // The screen shows the current frame's calls up to flushed_; and, after beginFrame, all the
+    // calls of the frame before.
+    bool screenShowsFrame_ = false;
+    bool screenShowsPrevious_ = false;
+    std::size_t screensUpdated_ = 0;
     // The calls the kept copy covers in the current frame (0: none), and whether the copy is
     // being drawn, when it is no start for a layer's picture.
     std::size_t coveredByCopy_ = 0;

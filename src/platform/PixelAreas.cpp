@@ -57,6 +57,11 @@ SDL_Rect pixelsAround(float left, float top, float right, float bottom, int marg
     return overlap({x0, y0, x1 - x0, y1 - y0}, limit);
 }
 
+bool meet(const SDL_Rect& a, const SDL_Rect& b) {
+    return !isEmpty(a) && !isEmpty(b) && a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h &&
+           b.y <= a.y + a.h;
+}
+
 std::vector<SDL_Rect> joined(std::vector<SDL_Rect> areas, std::size_t most) {
     if (areas.size() > MAX_AREAS_JOINED) {
         SDL_Rect all{};

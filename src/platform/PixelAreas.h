@@ -12,6 +12,8 @@ std::int64_t areaOf(const SDL_Rect& r);
 SDL_Rect overlap(const SDL_Rect& a, const SDL_Rect& b);
 // The smallest rectangle holding both; an empty one adds nothing.
 SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b);
+// Whether the rectangles overlap or share a side; never for an empty one.
+bool meet(const SDL_Rect& a, const SDL_Rect& b);
 // The whole pixels around [left, right) x [top, bottom) and margin more on every side, within
 // limit; all of limit when a coordinate is not a number.
 SDL_Rect pixelsAround(float left, float top, float right, float bottom, int margin,

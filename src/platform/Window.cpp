@@ -142,6 +142,8 @@ void Window::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
             out.push_back(InputEvent::back());
         } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            // A software renderer draws on a screen made anew, even at the same size.
+            canvas_->forgetScreen();
             updateOutputSize();
             out.push_back(InputEvent::resize(canvas_->logicalSize()));
         }

@@ -41,15 +41,35 @@ struct Scene {
     std::optional<Vec2> badgeAt;
     // Translucent bars over the top and the bottom of the screen, drawn last.
     bool bars = false;
+    // An opaque picture stretched over the whole screen, drawn first, as a backdrop is.
+    bool backdrop = false;
 };
 
 // Where a marked frame paints its own pixel: last, after the scene, or first, before it.
 enum class Mark { Last, First };
 
+// Whether the screen still shows the last frame when the next one begins, as a software
+// renderer's does, or is taken as lost, as a GPU's is.
+enum class Output { Keeps, Loses };
+
+const char* nameOf(Output output) {
+    return output == Output::Keeps ? "screen keeps its pixels" : "screen loses its pixels";
+}
+
 // A canvas with the scenes' text and pictures, which draws scenes frame after frame.
 class Screen {
 public:
-    Screen() : text_(software_.canvas().fonts().render("Numbleap", {"bold", 60}).first) {
+    explicit Screen(Output output = Output::Loses)
+        : output_(output),
+          text_(software_.canvas().fonts().render("Numbleap", {"bold", 60}).first) {
+        SDL_Surface* shades =
+            SDL_CreateRGBSurfaceWithFormat(0, 27, 48, 32, SDL_PIXELFORMAT_ARGB8888);
+        auto* shade = static_cast<Uint32*>(shades->pixels);
+        for (int i = 0; i < 27 * 48; ++i) {
+            shade[i] = 0xff000000u | ((static_cast<Uint32>(i) * 2654435761u) & 0xffffffu);
+        }
+        backdrop_ = software_.canvas().createTexture(shades);
+        SDL_FreeSurface(shades);
         for (std::size_t i = 0; i < pictures_.size(); ++i) {
             SDL_Surface* surface =
                 SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -66,11 +86,17 @@ public:
     // a shade of its own, so that it never repeats the frame before.
     void draw(const Scene& scene, int mark = -1, Mark where = Mark::Last) {
         Canvas& canvas = software_.canvas();
+        if (output_ == Output::Loses) {
+            canvas.forgetScreen();
+        }
         canvas.beginFrame(BLACK);
         if (mark >= 0 && where == Mark::First) {
             paintMark(mark);
         }
         canvas.fillRect({0, 0, 1080, 1920}, scene.background);
+        if (scene.backdrop) {
+            canvas.drawTexture(*backdrop_, {0, 0, 1080, 1920});
+        }
         canvas.fillRoundedRect({scene.panelAt.x, scene.panelAt.y, 800, 500}, 40, scene.panel);
         canvas.drawText(*text_,
                         {200, 400, static_cast<float>(text_->pixelWidth()) * 4,
@@ -148,8 +174,10 @@ private:
         software_.canvas().fillRect({4, 4, 4, 4}, {shade, shade, shade, 255});
     }
 
+    Output output_;
     test::SoftwareCanvas software_{WIDTH, HEIGHT};
     std::unique_ptr<Texture> text_;
+    std::unique_ptr<Texture> backdrop_;
     // Two pictures of one size, red and blue.
     std::array<std::unique_ptr<Texture>, 2> pictures_;
 };
@@ -201,25 +229,50 @@ TEST(FrameCacheTest, AFrameThatDiffersInAnyCallIsDrawnAnew) {
         {"circle's size", [](Scene& s) { s.circleRadius = 90; }},
         {"clip", [](Scene& s) { s.clip.h = 100; }},
     };
-    for (const Case& c : cases) {
-        Screen screen;
-        std::vector<Scene> frames(4);
-        for (const Scene& frame : frames) {
-            screen.draw(frame);
-            screen.pixels();
-        }
-        ASSERT_EQ(screen.canvas().keptFramesMade(), 1u) << c.name;
-        const std::vector<Color> still = screen.pixels();
+    for (const Output output : {Output::Loses, Output::Keeps}) {
+        for (const Case& c : cases) {
+            Screen screen(output);
+            std::vector<Scene> frames(4);
+            for (const Scene& frame : frames) {
+                screen.draw(frame);
+                screen.pixels();
+            }
+            // The still frames come from the kept copy, or are not drawn again at all.
+            if (output == Output::Loses) {
+                ASSERT_EQ(screen.canvas().keptFramesMade(), 1u) << c.name;
+            } else {
+                ASSERT_EQ(screen.canvas().screenFramesUpdated(), 3u) << c.name;
+            }
+            const std::vector<Color> still = screen.pixels();
 
-        Scene changed;
-        c.change(changed);
-        frames.push_back(changed);
-        screen.draw(changed);
-        EXPECT_EQ(differing(screen.pixels(), drawnAfresh(frames)), 0u) << c.name;
-        // Back to the still screen, the kept copy serves again.
-        screen.draw(Scene{});
-        EXPECT_EQ(differing(screen.pixels(), still), 0u) << c.name;
+            Scene changed;
+            c.change(changed);
+            frames.push_back(changed);
+            screen.draw(changed);
+            EXPECT_EQ(differing(screen.pixels(), drawnAfresh(frames)), 0u)
+                << c.name << ", " << nameOf(output);
+            // And back to the still screen.
+            screen.draw(Scene{});
+            EXPECT_EQ(differing(screen.pixels(), still), 0u) << c.name << ", " << nameOf(output);
+        }
     }
+}
+
+// What else draws on the screen (the developer panel) tells the canvas: the next frame is drawn
+// whole, and shows nothing of it.
+TEST(FrameCacheTest, AScreenDrawnOnElsewhereIsDrawnWholeAgain) {
+    Screen screen(Output::Keeps);
+    for (int frame = 0; frame < 3; ++frame) {
+        screen.draw(Scene{});
+    }
+    const std::vector<Color> still = screen.pixels();
+    SDL_Renderer* renderer = screen.canvas().renderer();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 255, 0, 0, 255);
+    SDL_RenderFillRect(renderer, nullptr);
+    screen.canvas().forgetScreen();
+    screen.draw(Scene{});
+    EXPECT_EQ(differing(screen.pixels(), still), 0u);
 }
 
 // An animation drawn last leaves the start of the frame still: that start comes from the kept
@@ -238,20 +291,28 @@ TEST(FrameCacheTest, AFrameThatRepeatsItsStartShowsItFromTheCopyAndDrawsTheRest)
              s.circleRadius = 40 + 10 * static_cast<float>(frame);
          }},
     };
-    for (const Case& c : cases) {
-        Screen screen;
-        std::vector<Scene> frames;
-        for (int frame = 0; frame < 8; ++frame) {
-            Scene scene;
-            c.animate(scene, frame);
-            frames.push_back(scene);
-            screen.draw(scene);
-            EXPECT_EQ(differing(screen.pixels(), drawnAfresh(frames)), 0u)
-                << c.name << ", frame " << frame;
+    for (const Output output : {Output::Loses, Output::Keeps}) {
+        for (const Case& c : cases) {
+            Screen screen(output);
+            std::vector<Scene> frames;
+            for (int frame = 0; frame < 8; ++frame) {
+                Scene scene;
+                c.animate(scene, frame);
+                frames.push_back(scene);
+                screen.draw(scene);
+                EXPECT_EQ(differing(screen.pixels(), drawnAfresh(frames)), 0u)
+                    << c.name << ", " << nameOf(output) << ", frame " << frame;
+            }
+            // The first frame has no frame before it; the second keeps the start, or draws on
+            // the first where they differ.
+            const Canvas& canvas = screen.canvas();
+            if (output == Output::Loses) {
+                EXPECT_GE(canvas.keptFramesShown(), 5u) << c.name;
+                EXPECT_EQ(canvas.keptFramesMade(), 1u) << c.name;
+            } else {
+                EXPECT_GE(canvas.screenFramesUpdated(), 5u) << c.name;
+            }
         }
-        // The first frame has no frame before it, the second keeps the start.
-        EXPECT_GE(screen.canvas().keptFramesShown(), 5u) << c.name;
-        EXPECT_EQ(screen.canvas().keptFramesMade(), 1u) << c.name;
     }
 }
 
@@ -310,26 +371,31 @@ TEST(FrameCacheTest, AChangeBelowOrInAFadingLayerIsNeverMissed) {
         {"another picture in the layer", [](Scene& s) { s.layerPicture = 1; }},
         {"layer's panel colour", [](Scene& s) { s.layerPanel.b = 200; }},
     };
-    for (const Case& c : cases) {
-        Screen screen;
-        std::vector<Scene> frames;
-        for (int frame = 0; frame < 4; ++frame) {
-            Scene scene;
-            scene.layerAlpha = 100 + 10 * frame;
-            frames.push_back(scene);
-            screen.draw(scene);
-            screen.pixels();
+    for (const Output output : {Output::Loses, Output::Keeps}) {
+        for (const Case& c : cases) {
+            Screen screen(output);
+            std::vector<Scene> frames;
+            for (int frame = 0; frame < 4; ++frame) {
+                Scene scene;
+                scene.layerAlpha = 100 + 10 * frame;
+                frames.push_back(scene);
+                screen.draw(scene);
+                screen.pixels();
+            }
+            ASSERT_GE(screen.canvas().layerPicturesReused(), 1u)
+                << c.name << ", " << nameOf(output);
+            Scene changed = frames.back();
+            c.change(changed);
+            frames.push_back(changed);
+            screen.draw(changed);
+            EXPECT_EQ(differing(screen.pixels(), drawnInFull(frames)), 0u)
+                << c.name << ", " << nameOf(output);
+            // And back: what the layer covers shows as it was.
+            frames.push_back(frames.front());
+            screen.draw(frames.back());
+            EXPECT_EQ(differing(screen.pixels(), drawnInFull(frames)), 0u)
+                << c.name << ", " << nameOf(output) << ", back";
         }
-        ASSERT_GE(screen.canvas().layerPicturesReused(), 1u) << c.name;
-        Scene changed = frames.back();
-        c.change(changed);
-        frames.push_back(changed);
-        screen.draw(changed);
-        EXPECT_EQ(differing(screen.pixels(), drawnInFull(frames)), 0u) << c.name;
-        // And back: what the layer covers shows as it was.
-        frames.push_back(frames.front());
-        screen.draw(frames.back());
-        EXPECT_EQ(differing(screen.pixels(), drawnInFull(frames)), 0u) << c.name << ", back";
     }
 }
 
@@ -384,19 +450,41 @@ Vec2 movedLineEnd(int f) {
     return Scene{}.lineEnd + Vec2{-45, -30} * static_cast<float>(std::max(0, f - STILL + 1));
 }
 
+// Each case on both outputs, or on the only one it names.
+template <typename Case>
+std::vector<std::pair<Case, Output>> casesOnEachOutput(const std::vector<Case>& cases) {
+    std::vector<std::pair<Case, Output>> runs;
+    for (const Output output : {Output::Loses, Output::Keeps}) {
+        for (const Case& c : cases) {
+            if (!c.only || *c.only == output) {
+                runs.emplace_back(c, output);
+            }
+        }
+    }
+    return runs;
+}
+
 // A frame that differs from the one before in a few places is drawn by redrawing the kept copy
-// of that frame only there; every frame looks as if drawn with nothing kept, whatever changed,
-// and however the screen around the frames changed.
+// of that frame, or the screen still showing it, only there; every frame looks as if drawn with
+// nothing kept, whatever changed, and however the screen around the frames changed.
 TEST(FrameCacheTest, AFrameChangedInPlacesLooksAsDrawnWithNothingKept) {
     struct Case {
         const char* name;
         // Frame f's scene, after what happens to the screen before it; the first frames
         // show the still scene.
         void (*frame)(Screen& screen, Scene& scene, int f);
+        // The only output it is drawn on, when not both.
+        std::optional<Output> only = std::nullopt;
     };
     const std::vector<Case> cases{
         {"line moving under other calls",
          [](Screen&, Scene& s, int f) { s.lineEnd = movedLineEnd(f); }},
+        // The backdrop is drawn again whole wherever it is drawn, unless the kept copy holds it.
+        {"line moving over a stretched backdrop",
+         [](Screen&, Scene& s, int f) {
+             s.backdrop = true;
+             s.lineEnd = movedLineEnd(f);
+         }},
         {"line moving under a layer at its own opacity",
          [](Screen&, Scene& s, int f) {
              s.layerAlpha = 160;
@@ -434,18 +522,29 @@ TEST(FrameCacheTest, AFrameChangedInPlacesLooksAsDrawnWithNothingKept) {
              }
              s.lineEnd = movedLineEnd(f);
          }},
+        // A screen that keeps its pixels is brought up to date without drawing offscreen.
         {"renderer refusing targets while the line moves",
          [](Screen& screen, Scene& s, int f) {
              if (f == STILL + 2) {
                  screen.canvas().setTargetSwitch(refuseTargets);
              }
              s.lineEnd = movedLineEnd(f);
-         }},
+         },
+         Output::Loses},
     };
-    for (const Case& c : cases) {
-        Screen screen;
+    for (const auto& [c, output] : casesOnEachOutput(cases)) {
+        Screen screen(output);
         Screen afresh;
+        const Canvas& canvas = screen.canvas();
+        const auto updated = [&canvas, output] {
+            return output == Output::Keeps ? canvas.screenFramesUpdated()
+                                           : canvas.keptFramesUpdated();
+        };
+        std::size_t updatedWhenStill = 0;
         for (int f = 0; f < STILL + 6; ++f) {
+            if (f == STILL) {
+                updatedWhenStill = updated();
+            }
             Scene scene;
             scene.bars = true;
             c.frame(screen, scene, f);
@@ -456,17 +555,18 @@ TEST(FrameCacheTest, AFrameChangedInPlacesLooksAsDrawnWithNothingKept) {
             afresh.canvas().forgetKeptFrame();
             afresh.draw(same);
             EXPECT_EQ(differing(screen.everyPixel(), afresh.everyPixel()), 0u)
-                << c.name << ", frame " << f;
+                << c.name << ", " << nameOf(output) << ", frame " << f;
         }
-        EXPECT_GE(screen.canvas().keptFramesUpdated(), 1u) << c.name;
-        EXPECT_EQ(afresh.canvas().keptFramesUpdated(), 0u) << c.name;
+        EXPECT_GT(updated(), updatedWhenStill) << c.name << ", " << nameOf(output);
+        EXPECT_EQ(afresh.canvas().keptFramesUpdated() + afresh.canvas().screenFramesUpdated(), 0u)
+            << c.name;
     }
 }
 
 // A frame cache of its own drawing into a memory surface.
 class CachedSurface {
 public:
-    CachedSurface()
+    explicit CachedSurface(Output output = Output::Loses)
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_ARGB8888)),
           renderer_(SDL_CreateSoftwareRenderer(surface_)),
           cache_(std::make_unique<FrameCache>(renderer_, [this](SDL_Texture* target) {
@@ -482,6 +582,7 @@ public:
         picture_ =
             std::make_unique<Texture>(SDL_CreateTextureFromSurface(renderer_, pixels), 40, 37);
         SDL_FreeSurface(pixels);
+        cache_->setScreenKeepsPixels(output == Output::Keeps);
     }
     CachedSurface(const CachedSurface&) = delete;
     CachedSurface& operator=(const CachedSurface&) = delete;
@@ -519,30 +620,35 @@ private:
 // A software renderer samples a scaled copy from where a clip cuts it: a change that reaches
 // part of one has it drawn again whole, and the frame looks as drawn with nothing kept.
 TEST(FrameCacheTest, AScaledCopyPartlyReachedByAChangeLooksAsDrawnWithNothingKept) {
-    CachedSurface kept;
-    CachedSurface afresh;
-    for (int frame = 0; frame < 8; ++frame) {
-        for (CachedSurface* surface : {&kept, &afresh}) {
-            FrameCache& cache = surface->cache();
-            if (surface == &afresh) {
-                cache.forget();
+    for (const Output output : {Output::Loses, Output::Keeps}) {
+        CachedSurface kept(output);
+        CachedSurface afresh;
+        for (int frame = 0; frame < 8; ++frame) {
+            for (CachedSurface* surface : {&kept, &afresh}) {
+                FrameCache& cache = surface->cache();
+                if (surface == &afresh) {
+                    cache.forget();
+                }
+                cache.beginFrame();
+                cache.fillRect({0, 0, 200, 200}, {10, 20, 30, 255}, SDL_BLENDMODE_NONE);
+                cache.copy(surface->picture(), {0, 0, 40, 37}, {10.3f, 12.7f, 151.4f, 97.2f}, WHITE,
+                           SDL_BLENDMODE_BLEND);
+                // A small square moving over the picture's edge.
+                const auto x = static_cast<float>(4 + 6 * std::max(0, frame - 2));
+                cache.fillRect({x, 50, 12, 12}, WHITE, SDL_BLENDMODE_NONE);
+                // Veils over everything, which cost more than the picture to draw again.
+                for (std::uint8_t veil = 0; veil < 6; ++veil) {
+                    cache.fillRect({0, 0, 200, 200},
+                                   {static_cast<std::uint8_t>(40 * veil), 0, 0, 20},
+                                   SDL_BLENDMODE_BLEND);
+                }
             }
-            cache.beginFrame();
-            cache.fillRect({0, 0, 200, 200}, {10, 20, 30, 255}, SDL_BLENDMODE_NONE);
-            cache.copy(surface->picture(), {0, 0, 40, 37}, {10.3f, 12.7f, 151.4f, 97.2f}, WHITE,
-                       SDL_BLENDMODE_BLEND);
-            // A small square moving over the picture's edge.
-            const auto x = static_cast<float>(4 + 6 * std::max(0, frame - 2));
-            cache.fillRect({x, 50, 12, 12}, WHITE, SDL_BLENDMODE_NONE);
-            // Veils over everything, which cost more than the picture to draw again.
-            for (std::uint8_t veil = 0; veil < 6; ++veil) {
-                cache.fillRect({0, 0, 200, 200}, {static_cast<std::uint8_t>(40 * veil), 0, 0, 20},
-                               SDL_BLENDMODE_BLEND);
-            }
+            EXPECT_TRUE(kept.pixels() == afresh.pixels()) << nameOf(output) << ", frame " << frame;
         }
-        EXPECT_TRUE(kept.pixels() == afresh.pixels()) << frame;
+        const FrameCache& cache = kept.cache();
+        EXPECT_GE(output == Output::Keeps ? cache.screensUpdated() : cache.copiesUpdated(), 1u)
+            << nameOf(output);
     }
-    EXPECT_GE(kept.cache().copiesUpdated(), 1u);
 }
 
 } // namespace

@@ -179,10 +179,14 @@ TEST_F(RecordsPlayTest, StillRecordsScreensMakeNothingNewFrameAfterFrame) {
         openFromTitle(button);
         seconds(1);
         const std::size_t textures = canvas.texturesCreated();
-        const std::size_t kept = canvas.keptFramesShown();
+        // Each frame comes from the kept copy, or is not drawn again at all.
+        const auto keptFrames = [&canvas] {
+            return canvas.keptFramesShown() + canvas.screenFramesUpdated();
+        };
+        const std::size_t kept = keptFrames();
         frames(30);
         EXPECT_EQ(canvas.texturesCreated(), textures) << button;
-        EXPECT_GE(canvas.keptFramesShown(), kept + 29) << button;
+        EXPECT_GE(keptFrames(), kept + 29) << button;
         backByTheHeadingBar();
     }
 }
