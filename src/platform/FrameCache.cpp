@@ -369,17 +369,31 @@ std::optional<std::vector<SDL_Rect>> FrameCache::changedAreas(const Frame& befor
         }
         return true;
     };
-    for (std::size_t k = 0; k < std::max(leftCount, cameCount); ++k) {
-        const std::size_t was = k < leftCount ? left[start + k] : 0;
-        const std::size_t is = k < cameCount ? came[start + k] : 0;
-        if (paired && alike(was, is)) {
-            continue;
+    if (paired) {
+        // Each call where it was, then where it is.
+        for (std::size_t k = 0; k < leftCount; ++k) {
+            const std::size_t was = left[start + k];
+            const std::size_t is = came[start + k];
+            if (alike(was, is)) {
+                continue;
+            }
+            const bool layers =
+                before.calls[was].kind == Kind::Layer && current_.calls[is].kind == Kind::Layer;
+            if (!telling(before, was, layers) || !telling(current_, is, layers)) {
+                return std::nullopt;
+            }
         }
-        const bool layers = paired && before.calls[was].kind == Kind::Layer &&
-                            current_.calls[is].kind == Kind::Layer;
-        if ((k < leftCount && !telling(before, was, layers)) ||
-            (k < cameCount && !telling(current_, is, layers))) {
-            return std::nullopt;
+    } else {
+        // The calls that left, in their order, then those that came.
+        for (std::size_t k = 0; k < leftCount; ++k) {
+            if (!telling(before, left[start + k], false)) {
+                return std::nullopt;
+            }
+        }
+        for (std::size_t k = 0; k < cameCount; ++k) {
+            if (!telling(current_, came[start + k], false)) {
+                return std::nullopt;
+            }
         }
     }
     return widenedForScaledCopies(joined(std::move(areas), MAX_CHANGED_AREAS), from, now);

@@ -8,7 +8,7 @@ namespace numbleap {
 namespace {
 
 // More changed calls than this are taken as one rectangle around them all.
-constexpr std::size_t MAX_AREAS_JOINED = 48;
+constexpr std::size_t MAX_AREAS_JOINED = 128;
 
 } // namespace
 
@@ -70,28 +70,69 @@ std::vector<SDL_Rect> joined(std::vector<SDL_Rect> areas, std::size_t most) {
         }
         return {all};
     }
-    while (areas.size() > 1) {
-        std::size_t first = 0;
-        std::size_t second = 1;
-        std::int64_t leastGrowth = 0;
-        for (std::size_t i = 0; i < areas.size(); ++i) {
-            for (std::size_t j = i + 1; j < areas.size(); ++j) {
-                const std::int64_t growth =
-                    areaOf(unite(areas[i], areas[j])) - areaOf(areas[i]) - areaOf(areas[j]);
-                if ((i == 0 && j == 1) || growth < leastGrowth) {
-                    first = i;
-                    second = j;
-                    leastGrowth = growth;
-                }
+    // Each area keeps the later one it would grow least with, the first of those on a tie, so
+    // that a join costs a pass over the areas rather than over every pair of them.
+    const std::size_t count = areas.size();
+    std::vector<bool> alive(count, true);
+    std::vector<std::size_t> partner(count, count);
+    std::vector<std::int64_t> growthWith(count, 0);
+    const auto growth = [&areas](std::size_t i, std::size_t j) {
+        return areaOf(unite(areas[i], areas[j])) - areaOf(areas[i]) - areaOf(areas[j]);
+    };
+    const auto findPartner = [&](std::size_t i) {
+        partner[i] = count;
+        for (std::size_t j = i + 1; j < count; ++j) {
+            if (alive[j] && (partner[i] == count || growth(i, j) < growthWith[i])) {
+                partner[i] = j;
+                growthWith[i] = growth(i, j);
             }
         }
-        if (areas.size() <= most && leastGrowth > 0) {
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        findPartner(i);
+    }
+    std::size_t left = count;
+    while (left > 1) {
+        std::size_t first = count;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (alive[i] && partner[i] != count &&
+                (first == count || growthWith[i] < growthWith[first])) {
+                first = i;
+            }
+        }
+        if (left <= most && growthWith[first] > 0) {
             break;
         }
+        const std::size_t second = partner[first];
         areas[first] = unite(areas[first], areas[second]);
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+        alive[second] = false;
+        --left;
+        findPartner(first);
+        for (std::size_t i = 0; i < first; ++i) {
+            if (!alive[i]) {
+                continue;
+            }
+            if (partner[i] == first || partner[i] == second) {
+                findPartner(i);
+            } else if (const std::int64_t g = growth(i, first);
+                       g < growthWith[i] || (g == growthWith[i] && first < partner[i])) {
+                partner[i] = first;
+                growthWith[i] = g;
+            }
+        }
+        for (std::size_t i = first + 1; i < count; ++i) {
+            if (alive[i] && partner[i] == second) {
+                findPartner(i);
+            }
+        }
     }
-    return areas;
+    std::vector<SDL_Rect> kept;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (alive[i]) {
+            kept.push_back(areas[i]);
+        }
+    }
+    return kept;
 }
 
 } // namespace numbleap
