@@ -466,10 +466,11 @@ std::size_t FrameCache::showKeptStart() {
     const std::int64_t copyCost = outputArea();
     const std::int64_t cost =
         start > 0 ? copyCost + drawCost(redraw ? 0 : start, count) : drawCost(0, count);
-    // And what every frame that repeats this one's start would cost once the copy holds it.
+    // A screen still showing the frame before may need only a few places drawn again.
     if (updateScreen(kept, whole, cost - drawCost(whole, count))) {
         return whole;
     }
+    // And what every frame that repeats this one's start would cost once the copy holds it.
     const std::int64_t steady =
         redraw ? std::min(cost, copyCost + drawCost(repeated, count)) : cost;
     // What the frame costs drawn as the copy of a frame brought up to it, and the rest after.

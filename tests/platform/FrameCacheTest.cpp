@@ -43,6 +43,8 @@ struct Scene {
     bool bars = false;
     // An opaque picture stretched over the whole screen, drawn first, as a backdrop is.
     bool backdrop = false;
+    // A small square drawn over everything, as a pointer's ring is.
+    std::optional<Vec2> ringAt;
 };
 
 // Where a marked frame paints its own pixel: last, after the scene, or first, before it.
@@ -122,6 +124,9 @@ public:
         if (scene.bars) {
             canvas.fillRoundedRect({-40, -40, 1160, 280}, 40, {10, 10, 10, 150});
             canvas.fillRoundedRect({-40, 1680, 1160, 280}, 40, {10, 10, 10, 150});
+        }
+        if (scene.ringAt) {
+            canvas.fillRect({scene.ringAt->x, scene.ringAt->y, 60, 60}, {255, 255, 255, 255});
         }
         if (mark >= 0 && where == Mark::Last) {
             paintMark(mark);
@@ -522,6 +527,18 @@ TEST(FrameCacheTest, AFrameChangedInPlacesLooksAsDrawnWithNothingKept) {
              }
              s.lineEnd = movedLineEnd(f);
          }},
+        // The frame drawn whole keeps all but the ring in the copy, which then serves under
+        // the places the ring leaves and reaches.
+        {"ring moving over everything after the screen was drawn on elsewhere",
+         [](Screen& screen, Scene& s, int f) {
+             if (f == STILL) {
+                 screen.canvas().forgetScreen();
+             }
+             if (f >= STILL) {
+                 s.ringAt = Vec2{100 + 40 * static_cast<float>(f), 700};
+             }
+         },
+         Output::Keeps},
         // A screen that keeps its pixels is brought up to date without drawing offscreen.
         {"renderer refusing targets while the line moves",
          [](Screen& screen, Scene& s, int f) {
