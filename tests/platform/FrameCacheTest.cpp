@@ -45,6 +45,8 @@ struct Scene {
     bool backdrop = false;
     // A small square drawn over everything, as a pointer's ring is.
     std::optional<Vec2> ringAt;
+    // A second layer after the first, a panel at an opacity of its own.
+    std::optional<std::uint8_t> secondLayerAlpha;
 };
 
 // Where a marked frame paints its own pixel: last, after the scene, or first, before it.
@@ -120,6 +122,11 @@ public:
         canvas.popClip();
         if (scene.layerAlpha >= 0) {
             drawLayer(scene);
+        }
+        if (scene.secondLayerAlpha) {
+            canvas.beginLayer(*scene.secondLayerAlpha);
+            canvas.fillRoundedRect({300, 1000, 600, 500}, 60, {200, 40, 40, 230});
+            canvas.endLayer();
         }
         if (scene.bars) {
             canvas.fillRoundedRect({-40, -40, 1160, 280}, 40, {10, 10, 10, 150});
@@ -480,6 +487,8 @@ TEST(FrameCacheTest, AFrameChangedInPlacesLooksAsDrawnWithNothingKept) {
         void (*frame)(Screen& screen, Scene& scene, int f);
         // The only output it is drawn on, when not both.
         std::optional<Output> only = std::nullopt;
+        // Whether any of the changing frames is drawn by redrawing only where it changed.
+        bool inPlaces = true;
     };
     const std::vector<Case> cases{
         {"line moving under other calls",
@@ -496,6 +505,15 @@ TEST(FrameCacheTest, AFrameChangedInPlacesLooksAsDrawnWithNothingKept) {
              s.layerAt = {150, 1100};
              s.lineEnd = movedLineEnd(f);
          }},
+        // Each layer's picture holds what lies below it, the other layer's picture among it.
+        {"line moving under two layers at opacities of their own",
+         [](Screen&, Scene& s, int f) {
+             s.layerAlpha = 160;
+             s.layerAt = {150, 1100};
+             s.secondLayerAlpha = 120;
+             s.lineEnd = movedLineEnd(f);
+         },
+         std::nullopt, false},
         {"call that disappears", [](Screen&, Scene& s, int f) { s.triangle = f < STILL; }},
         {"call that appears, then moves",
          [](Screen&, Scene& s, int f) {
@@ -574,7 +592,7 @@ TEST(FrameCacheTest, AFrameChangedInPlacesLooksAsDrawnWithNothingKept) {
             EXPECT_EQ(differing(screen.everyPixel(), afresh.everyPixel()), 0u)
                 << c.name << ", " << nameOf(output) << ", frame " << f;
         }
-        EXPECT_GT(updated(), updatedWhenStill) << c.name << ", " << nameOf(output);
+        EXPECT_EQ(updated() > updatedWhenStill, c.inPlaces) << c.name << ", " << nameOf(output);
         EXPECT_EQ(afresh.canvas().keptFramesUpdated() + afresh.canvas().screenFramesUpdated(), 0u)
             << c.name;
     }
