@@ -1,5 +1,6 @@
 #include "platform/Window.h"
 
+#include "platform/Canvas.h"
 #include "platform/Clipboard.h"
 
 #include <SDL.h>
@@ -126,6 +127,32 @@ TEST_F(WindowTest, OtherKeysArriveByNameOnPressAndRelease) {
     EXPECT_EQ(pressed[0].kind, Kind::KeyPress);
     EXPECT_EQ(released[0].kind, Kind::KeyRelease);
     EXPECT_EQ(released[0].key, "`");
+}
+
+// A software renderer draws on a screen that keeps its pixels, until the window changes size and
+// makes it anew, even at the same size: the next frame is then drawn whole.
+TEST_F(WindowTest, AFrameAfterTheWindowChangedSizeIsDrawnWhole) {
+    Canvas& canvas = window->canvas();
+    const auto frame = [&] {
+        canvas.beginFrame(BLACK);
+        canvas.fillRect({0, 0, 1080, 1920}, {20, 40, 60, 255});
+        canvas.fillRect({100, 100, 200, 200}, WHITE);
+        window->present();
+    };
+    frame();
+    frame();
+    const std::size_t inPlaces = canvas.screenFramesUpdated();
+    ASSERT_EQ(inPlaces, 1u);
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resized.window.data1 = 540;
+    resized.window.data2 = 960;
+    translate(resized);
+    frame();
+    EXPECT_EQ(canvas.screenFramesUpdated(), inPlaces);
+    frame();
+    EXPECT_EQ(canvas.screenFramesUpdated(), inPlaces + 1);
 }
 
 TEST(WindowPlacement, ASavedSizeIsHeldWithinTheDisplay) {
