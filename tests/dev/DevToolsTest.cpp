@@ -1,6 +1,7 @@
 #include "dev/DevTools.h"
 
 #include "screens/ScreenProbe.h"
+#include "screens/ShotPixels.h"
 #include "screens/level/CompletionOverlay.h"
 #include "screens/level/LevelPlayFixture.h"
 
@@ -23,6 +24,7 @@ protected:
 TEST_F(DevToolsTest, TheBackquoteKeysReleaseSlidesThePanelInAndOut) {
     startAt({{"level", 0}, {"mode", "journey"}});
     EXPECT_FALSE(dev().isShown());
+    shot("dev_panel_before");
     tree().dispatch(InputEvent::keyEvent(InputEvent::Kind::KeyPress, "`"));
     seconds(0.5);
     EXPECT_FALSE(dev().isShown());
@@ -42,6 +44,14 @@ TEST_F(DevToolsTest, TheBackquoteKeysReleaseSlidesThePanelInAndOut) {
     seconds(DevTools::SLIDE_SECONDS);
     EXPECT_FALSE(dev().isShown());
     EXPECT_EQ(dev().slide(), -1.0F);
+    // The game draws again where the panel was: nothing of it stays on the screen.
+    shot("dev_panel_after");
+    const ShotImage before(shotsDir() / "dev_panel_before.png");
+    const ShotImage after(shotsDir() / "dev_panel_after.png");
+    for (const Vec2 point : {Vec2{60, 900}, Vec2{150, 1250}, Vec2{60, 1700}, Vec2{300, 1800}}) {
+        EXPECT_TRUE(ShotImage::near(after.at(point), before.at(point), 8))
+            << point.x << " " << point.y;
+    }
 }
 
 TEST_F(DevToolsTest, ThePanelsPagesAreRoutesOfItsOwnRouter) {
