@@ -18,7 +18,7 @@ struct Color {
     }
     friend bool operator==(Color, Color) = default;
 
-private:
+    // The product of two channels or opacities, 255 standing for one, rounded.
     static std::uint8_t multiply(std::uint8_t x, std::uint8_t y) {
         return static_cast<std::uint8_t>((x * y + 127) / 255);
     }

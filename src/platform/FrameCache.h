@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Color.h"
+#include "platform/RecordedFrame.h"
 
 #include <SDL.h>
 #include <cstddef>
@@ -34,6 +35,8 @@ class Texture;
 // does, a frame that differs from the one before in places is drawn by redrawing the screen only
 // there, taking what the kept copy holds from it: a still screen then costs nothing, and a map
 // scrolling its buttons over a still background only the places the buttons leave and reach.
+// The frames are kept as RecordedFrames, which tell where two frames differ and how many pixels
+// drawing their calls costs; this class chooses from that how to draw, and draws.
 class FrameCache {
 public:
     // switchTarget points the renderer at a texture, or back at the screen (null); false when
@@ -92,46 +95,8 @@ public:
     std::size_t layerPicturesReused() const { return layerPicturesReused_; }
 
 private:
-    enum class Kind : std::uint8_t {
-        Clear,
-        FillRect,
-        Geometry,
-        Copy,
-        Clip,
-        NoClip,
-        Layer,
-        LayerEnd
-    };
-    struct Call {
-        Kind kind = Kind::Clear;
-        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-        Color color;
-        // Fills and copies: where.
-        SDL_FRect area{};
-        // Copies: the part of the texture; clips: the clip.
-        SDL_Rect source{};
-        SDL_Texture* texture = nullptr;
-        // Tells textures apart where a new one took the memory of an old one.
-        std::uint64_t textureSerial = 0;
-        // Layers: the opacity in color.a. Geometry: its vertices and indices in the frame's lists.
-        std::size_t firstVertex = 0;
-        std::size_t vertexCount = 0;
-        std::size_t firstIndex = 0;
-        std::size_t indexCount = 0;
-    };
-    struct Frame {
-        std::vector<Call> calls;
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
-        // For each call, the output pixels it can change: its bounds, a little wider for
-        // rounding, within the clip in force; for a layer, those of its parts. Empty for clips.
-        std::vector<SDL_Rect> reach;
-        // A clip of no pixels was set, which renderers may take for no clip at all.
-        bool emptyClip = false;
-        // Layers begun outside any other.
-        std::size_t outerLayers = 0;
-        void clear();
-    };
+    using Kind = RecordedFrame::Kind;
+    using Call = RecordedFrame::Call;
     // The kept picture of a layer: the frame up to the layer's end with the layer opaque, in
     // the rectangle the layer draws in.
     struct LayerPicture {
@@ -140,7 +105,7 @@ private:
         int height = 0;
         SDL_Rect bounds{};
         // The frame it was made for; the layer's calls are from start to end.
-        Frame made;
+        RecordedFrame made;
         std::size_t start = 0;
         std::size_t end = 0;
         bool valid = false;
@@ -160,46 +125,16 @@ private:
         const SDL_Rect* within = nullptr;
     };
 
-    Call& add(Kind kind, SDL_BlendMode blend = SDL_BLENDMODE_NONE);
-    static bool same(const Call& a, const Call& b);
-    // Call i of a and call j of b, with their vertices.
-    static bool sameCall(const Frame& a, std::size_t i, const Frame& b, std::size_t j);
-    // How many calls at the start of a are those at the start of b, with their vertices.
-    static std::size_t commonStart(const Frame& a, const Frame& b);
-    // The end of the layer that starts at call start (its LayerEnd), or last when it does not
-    // end before last.
-    std::size_t layerEnd(std::size_t start, std::size_t last) const;
-    // count, or the start of the outermost layer still open after the frame's first count calls.
-    static std::size_t outsideLayers(const Frame& frame, std::size_t count);
-    std::size_t outsideLayers(std::size_t count) const { return outsideLayers(current_, count); }
-    // The opacity of the layers still open after count calls, combined.
-    std::uint8_t openAlpha(std::size_t count) const;
-
-    // Fills in the frame's reach, clips and layers.
-    void measure(Frame& frame) const;
+    // The output's rectangle; none when the renderer cannot tell.
+    std::optional<SDL_Rect> output() const;
+    void measure(RecordedFrame& frame) const;
     // Whether pixels showing the first count calls of frame can be brought up to the current
-    // frame by redrawing where they differ: from the bottom up, which the current frame must
-    // start by covering everything, or over the kept copy.
-    bool redrawable(const Frame& frame, std::size_t count, bool overCopy) const;
+    // frame by redrawing where they differ, from the bottom up or over the kept copy.
+    bool redrawable(const RecordedFrame& frame, std::size_t count, bool overCopy) const;
     // The same for the kept copy itself.
-    bool updatable(const Frame& frame, std::size_t count) const;
+    bool updatable(const RecordedFrame& frame, std::size_t count) const;
     // The kept copy is as large as the output.
     bool copyFitsOutput() const;
-    // Where the first count calls of before and the current frame's first now calls draw
-    // differently, joined into a few rectangles; none when that cannot be told. The areas are
-    // redrawn from the current frame's call from on.
-    std::optional<std::vector<SDL_Rect>> changedAreas(const Frame& before, std::size_t count,
-                                                      std::size_t now, std::size_t from = 0) const;
-    // The areas grown to hold whole every scaled copy among the current frame's calls from first
-    // to last that reaches them: a software renderer samples a cut copy from where the cut
-    // starts.
-    std::vector<SDL_Rect> widenedForScaledCopies(std::vector<SDL_Rect> areas, std::size_t first,
-                                                 std::size_t last) const;
-    // The pixels the current frame's calls from first to last draw, and the pixels they draw in
-    // the areas.
-    std::int64_t drawCost(std::size_t first, std::size_t last) const;
-    std::int64_t redrawCost(const std::vector<SDL_Rect>& areas, std::size_t first,
-                            std::size_t last) const;
     std::int64_t outputArea() const;
 
     // Shows the kept copy, brought up to the current frame where that is cheapest; the calls it
@@ -225,8 +160,6 @@ private:
     bool drawLayer(std::size_t start, std::size_t end, const Pass& pass);
     bool makeLayerPicture(LayerPicture& picture, std::size_t start, std::size_t end,
                           const SDL_Rect& bounds);
-    // The rectangle on the output that the calls from first to last draw in.
-    SDL_Rect drawnBounds(std::size_t first, std::size_t last) const;
     LayerPicture* pictureFor(std::size_t start, std::size_t end);
     static void showPicture(SDL_Renderer* renderer, const LayerPicture& picture, const Pass& pass,
                             std::uint8_t alpha);
@@ -237,10 +170,10 @@ private:
 
     SDL_Renderer* renderer_;
     std::function<bool(SDL_Texture*)> switchTarget_;
-    Frame current_;
-    Frame previous_;
+    RecordedFrame current_;
+    RecordedFrame previous_;
     // The frame whose first keptCount_ calls the copy shows.
-    Frame kept_;
+    RecordedFrame kept_;
     std::size_t keptCount_ = 0;
     bool keptValid_ = false;
     // The calls of the current frame that have been drawn.
