@@ -4,6 +4,8 @@
 #include "screens/widgets/IconDisc.h"
 #include "ui/Label.h"
 
+#include <algorithm>
+
 namespace numbleap {
 
 namespace {
@@ -17,6 +19,9 @@ constexpr float LOCK_SHARE = 0.22f;
 constexpr float LOCK_TOP_SHARE = 0.37f;
 constexpr float TEXT_TOP_SHARE = 0.64f;
 constexpr float TEXT_MARGIN_SHARE = 0.09f;
+constexpr float GAP_SHARE = 0.025f;
+constexpr float BOTTOM_SHARE = 0.96f;
+constexpr float LEAST_LOCK_SHARE = 0.12f;
 
 } // namespace
 
@@ -28,14 +33,26 @@ LockOverlay::LockOverlay(std::string text, Color cover)
     text_->setWrapping(true);
 }
 
+void LockOverlay::setContentTop(float top) {
+    if (top != contentTop_) {
+        contentTop_ = top;
+        requestLayout();
+    }
+}
+
 void LockOverlay::layoutChildren() {
     const float width = size().x;
-    const float lock = width * LOCK_SHARE;
-    lock_->setPosition({(width - lock) / 2, width * LOCK_TOP_SHARE});
-    lock_->setSize({lock, lock});
     const float margin = width * TEXT_MARGIN_SHARE;
-    text_->setPosition({margin, width * TEXT_TOP_SHARE});
+    const float gap = width * GAP_SHARE;
     text_->setSize({width - 2 * margin, text_->size().y});
+    const float textHeight = text_->minimumSize().y;
+    text_->setSize({width - 2 * margin, textHeight});
+    const float lockTop = std::max(width * LOCK_TOP_SHARE, contentTop_ + gap);
+    const float lock = std::clamp(width * BOTTOM_SHARE - textHeight - 2 * gap - lockTop,
+                                  width * LEAST_LOCK_SHARE, width * LOCK_SHARE);
+    lock_->setPosition({(width - lock) / 2, lockTop});
+    lock_->setSize({lock, lock});
+    text_->setPosition({margin, std::max(width * TEXT_TOP_SHARE, lockTop + lock + gap)});
 }
 
 void LockOverlay::draw(Canvas& canvas) {

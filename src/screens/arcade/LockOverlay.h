@@ -17,6 +17,9 @@ public:
     LockOverlay(std::string text, Color cover);
 
     const Label& text() const { return *text_; }
+    // Where the card's own texts end: the lock and its text stay below, the lock giving up some
+    // of its size when larger text needs the room.
+    void setContentTop(float top);
 
 protected:
     void draw(Canvas& canvas) override;
@@ -25,6 +28,7 @@ protected:
 
 private:
     Color cover_;
+    float contentTop_ = 0;
     IconDisc* lock_;
     Label* text_;
 };

@@ -10,6 +10,7 @@
 #include "services/Services.h"
 #include "ui/Label.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace numbleap {
@@ -24,10 +25,18 @@ constexpr float BASE_DEPTH = 18;
 constexpr Color EDGE{255, 255, 255, 0x40};
 constexpr Color MODE_NAME = WHITE;
 constexpr Color LOCKED_TITLE{255, 255, 255, 0xe0};
+constexpr float NAME_TOP = 56;
+constexpr float NAME_HEIGHT = 80;
+// The title's box starts a little above the name's end: both texts sit in the middle of theirs.
+constexpr float TITLE_OVERLAP = 8;
+constexpr float TITLE_HEIGHT = 210;
 constexpr float CHIP_TOP = 372;
 constexpr float CHIP_GAP = 30;
+constexpr float TITLE_TO_CHIPS = 34;
 constexpr float PLAY_SIZE = 250;
 constexpr float PLAY_TOP = 568;
+constexpr float CHIPS_TO_PLAY = 40;
+constexpr float PLAY_BOTTOM_MARGIN = 30;
 
 } // namespace
 
@@ -120,20 +129,38 @@ void ModeLevel::showPlayable(bool shown) {
     play_->setVisible(shown);
 }
 
+// Under larger text the names take the height they need and push what lies below them down;
+// the play control then gives up some of its size to stay on the card's face.
 void ModeLevel::layoutChildren() {
-    modeName_->setPosition({0, 56});
-    modeName_->setSize({SIDE, 80});
-    title_->setPosition({0, 128});
-    title_->setSize({SIDE, 210});
-    const float rowWidth = static_cast<float>(chips_.size()) * SettingChip::SIZE.x +
-                           static_cast<float>(chips_.size() - 1) * CHIP_GAP;
+    const float nameHeight = std::max(NAME_HEIGHT, modeName_->minimumSize().y);
+    modeName_->setPosition({0, NAME_TOP});
+    modeName_->setSize({SIDE, nameHeight});
+    const float titleTop = NAME_TOP + nameHeight - TITLE_OVERLAP;
+    const float titleHeight = std::max(TITLE_HEIGHT, title_->minimumSize().y);
+    title_->setPosition({0, titleTop});
+    title_->setSize({SIDE, titleHeight});
+    const float titleBottom = titleTop + titleHeight;
+    float rowWidth = static_cast<float>(chips_.size() - 1) * CHIP_GAP;
+    float chipHeight = SettingChip::SIZE.y;
+    for (const SettingChip* chip : chips_) {
+        rowWidth += chip->minimumSize().x;
+        chipHeight = std::max(chipHeight, chip->minimumSize().y);
+    }
+    const float chipTop = std::max(CHIP_TOP, titleBottom + TITLE_TO_CHIPS);
     float x = (SIDE - rowWidth) / 2;
     for (SettingChip* chip : chips_) {
-        chip->setPosition({x, CHIP_TOP});
-        x += SettingChip::SIZE.x + CHIP_GAP;
+        chip->setPosition({x, chipTop});
+        chip->setSize({chip->minimumSize().x, chipHeight});
+        x += chip->minimumSize().x + CHIP_GAP;
     }
-    play_->setPosition({(SIDE - PLAY_SIZE) / 2, PLAY_TOP});
-    play_->setSize({PLAY_SIZE, PLAY_SIZE});
+    const float playTop = std::max(PLAY_TOP, chipTop + chipHeight + CHIPS_TO_PLAY);
+    const float playSize =
+        std::min(PLAY_SIZE, size().y - BASE_DEPTH - PLAY_BOTTOM_MARGIN - playTop);
+    play_->setPosition({(SIDE - playSize) / 2, playTop});
+    play_->setSize({playSize, playSize});
+    if (overlay_ != nullptr) {
+        overlay_->setContentTop(titleBottom);
+    }
     for (Node* cover : {static_cast<Node*>(overlay_), static_cast<Node*>(focusControl_)}) {
         if (cover != nullptr) {
             cover->setPosition({0, 0});

@@ -16,11 +16,13 @@ constexpr float WIDTH = 1080;
 constexpr float HEADING_TOP = Screen::HUD_HEIGHT - 10;
 constexpr float HEADING_HEIGHT = 120;
 constexpr float PROGRESS_HEIGHT = 64;
-constexpr float CAROUSEL_TOP = HEADING_TOP + HEADING_HEIGHT + PROGRESS_HEIGHT + 40;
+constexpr float HEADING_TO_CAROUSEL = 40;
 constexpr float CAROUSEL_BOTTOM_MARGIN = 70;
 // On a tall screen the carousel keeps the cards together and sits in the middle of the room.
 constexpr float CAROUSEL_MAX_HEIGHT = 1500;
 constexpr float PLATE_WIDTH = 780;
+constexpr float PLATE_PADDING = 40;
+constexpr float PLATE_LEAST_MARGIN = 30;
 
 } // namespace
 
@@ -96,20 +98,30 @@ const CardPlace& ModeWrapper::getDimensions(std::int64_t count) const {
     return dimensions_.of(count, focused_);
 }
 
+float ModeWrapper::headingHeight() const {
+    return std::max(HEADING_HEIGHT, heading_->minimumSize().y);
+}
+
+float ModeWrapper::progressHeight() const {
+    return std::max(PROGRESS_HEIGHT, progress_->minimumSize().y);
+}
+
+// Larger text makes the heading taller and the carousel starts lower.
 void ModeWrapper::placeCarousel() {
-    const float room = size().y - CAROUSEL_TOP - CAROUSEL_BOTTOM_MARGIN;
+    const float top = HEADING_TOP + headingHeight() + progressHeight() + HEADING_TO_CAROUSEL;
+    const float room = size().y - top - CAROUSEL_BOTTOM_MARGIN;
     const float height = std::clamp(room, ModeLevel::SIDE, CAROUSEL_MAX_HEIGHT);
     carousel_->setPosition(
-        {(WIDTH - ModeLevel::SIDE) / 2, CAROUSEL_TOP + std::max(0.0f, room - height) / 2});
+        {(WIDTH - ModeLevel::SIDE) / 2, top + std::max(0.0f, room - height) / 2});
     carousel_->setSize({ModeLevel::SIDE, height});
 }
 
 // A taller or shorter screen moves the places; the cards go straight to theirs.
 void ModeWrapper::layoutChildren() {
     heading_->setPosition({0, HEADING_TOP});
-    heading_->setSize({WIDTH, HEADING_HEIGHT});
-    progress_->setPosition({0, HEADING_TOP + HEADING_HEIGHT});
-    progress_->setSize({WIDTH, PROGRESS_HEIGHT});
+    heading_->setSize({WIDTH, headingHeight()});
+    progress_->setPosition({0, HEADING_TOP + headingHeight()});
+    progress_->setSize({WIDTH, progressHeight()});
     const Vec2 before = carousel_->size();
     placeCarousel();
     if (carousel_->size() == before) {
@@ -122,10 +134,14 @@ void ModeWrapper::layoutChildren() {
     }
 }
 
-// The heading sits on dark glass, so that it reads over the bright sky.
+// The heading sits on dark glass, so that it reads over the bright sky; the glass widens for
+// larger text.
 void ModeWrapper::draw(Canvas& canvas) {
-    menu_style::glass().draw(canvas, {(WIDTH - PLATE_WIDTH) / 2, HEADING_TOP + 8, PLATE_WIDTH,
-                                      HEADING_HEIGHT + PROGRESS_HEIGHT + 8});
+    const float textWidth = std::max(heading_->minimumSize().x, progress_->minimumSize().x);
+    const float plateWidth =
+        std::clamp(textWidth + 2 * PLATE_PADDING, PLATE_WIDTH, WIDTH - 2 * PLATE_LEAST_MARGIN);
+    menu_style::glass().draw(canvas, {(WIDTH - plateWidth) / 2, HEADING_TOP + 8, plateWidth,
+                                      headingHeight() + progressHeight() + 8});
 }
 
 void ModeWrapper::process(double /*dt*/) {

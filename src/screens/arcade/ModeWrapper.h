@@ -52,6 +52,8 @@ private:
     std::int64_t firstFocus();
     std::string lockText(std::int64_t index) const;
     void placeCarousel();
+    float headingHeight() const;
+    float progressHeight() const;
     void showProgress();
 
     std::string mode_;

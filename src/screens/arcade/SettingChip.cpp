@@ -13,6 +13,8 @@ namespace {
 
 constexpr float ICON_WIDTH = 64;
 constexpr float GAP = 18;
+// Room kept at each end of a pill that grew for its text.
+constexpr float END_MARGIN = 30;
 
 std::string_view iconFor(std::string_view key) {
     if (key == "time allowed") {
@@ -44,6 +46,12 @@ std::string SettingChip::valueText(std::string_view key, const Json& value) {
         return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
     }
     return capitalised(numbleap::valueText(value));
+}
+
+Vec2 SettingChip::minimumSize() const {
+    const Vec2 text = value_->minimumSize();
+    return atLeastCustomMinimum(
+        {std::max(SIZE.x, ICON_WIDTH + GAP + text.x + 2 * END_MARGIN), std::max(SIZE.y, text.y)});
 }
 
 // The icon and the value together sit in the middle of the pill.

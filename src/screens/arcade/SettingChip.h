@@ -21,6 +21,8 @@ public:
     SettingChip(std::string_view key, const Json& value, Color fill);
 
     const Label& valueLabel() const { return *value_; }
+    // At least SIZE; wider and taller when larger text needs it.
+    Vec2 minimumSize() const override;
     // "03:00" for 180 seconds of "time allowed"; any other setting's value with a capital.
     static std::string valueText(std::string_view key, const Json& value);
 

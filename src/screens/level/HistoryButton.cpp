@@ -10,8 +10,22 @@
 
 namespace numbleap {
 
+namespace {
+
+// Shares of the button's side: the icon's box and where it starts, the count's box and its middle.
+constexpr float ICON_SHARE = 0.5f;
+constexpr float ICON_TOP_SHARE = 0.14f;
+constexpr float COUNT_SHARE = 0.34f;
+constexpr float COUNT_MIDDLE_SHARE = 0.69f;
+// The icon and the count stacked take this share of the side of a button grown for them, so
+// that they stay clear of the round edge.
+constexpr float STACK_SHARE = 0.77f;
+
+} // namespace
+
 HistoryButton::HistoryButton()
-    : icon_(&emplace<IconLabel>(ICON, 58)), count_(&emplace<Label>("0", FontStyle{"bold", 44})) {
+    : icon_(&emplace<IconLabel>(ICON, ICON_SIZE)),
+      count_(&emplace<Label>("0", FontStyle{"bold", 44})) {
     icon_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
     count_->setAlign(TextAlign::Centre, VerticalAlign::Centre);
 }
@@ -26,12 +40,18 @@ void HistoryButton::setLook(Color content, Color glass) {
     glass_ = glass;
 }
 
+Vec2 HistoryButton::minimumSize() const {
+    const float side = (ICON_SIZE + count_->minimumSize().y) / STACK_SHARE;
+    return atLeastCustomMinimum({side, side});
+}
+
 void HistoryButton::layoutChildren() {
-    const Vec2 half{size().x, size().y * 0.5f};
-    icon_->setPosition({0, size().y * 0.14f});
-    icon_->setSize(half);
-    count_->setPosition({0, size().y * 0.52f});
-    count_->setSize({size().x, size().y * 0.34f});
+    const float side = size().y;
+    icon_->setPosition({0, side * ICON_TOP_SHARE});
+    icon_->setSize({size().x, side * ICON_SHARE});
+    const float countHeight = std::max(side * COUNT_SHARE, count_->minimumSize().y);
+    count_->setPosition({0, side * COUNT_MIDDLE_SHARE - countHeight / 2});
+    count_->setSize({size().x, countHeight});
 }
 
 void HistoryButton::draw(Canvas& canvas) {

@@ -14,6 +14,7 @@ class Label;
 class HistoryButton : public Pressable {
 public:
     static constexpr const char* ICON = "check-circle";
+    static constexpr float ICON_SIZE = 58;
 
     HistoryButton();
 
@@ -21,6 +22,9 @@ public:
     const Label& count() const { return *count_; }
     // The colour of the icon and the count, and the glass behind them.
     void setLook(Color content, Color glass);
+    // The side of a round button that holds the icon over the count; larger text needs a larger
+    // one.
+    Vec2 minimumSize() const override;
 
 protected:
     void draw(Canvas& canvas) override;

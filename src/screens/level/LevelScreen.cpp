@@ -388,9 +388,10 @@ void LevelScreen::layoutChildren() {
     encouragement_->setPosition({(WIDTH - ENCOURAGEMENT_SIZE.x) / 2,
                                  equationMiddle + ENCOURAGEMENT_GAP - ENCOURAGEMENT_SIZE.y / 2});
 
-    historyHolder_->setPosition({MARGIN, height - MARGIN - HISTORY_SIZE});
-    historyHolder_->setSize({HISTORY_SIZE, HISTORY_SIZE});
-    historyButton_->setSize({HISTORY_SIZE, HISTORY_SIZE});
+    const float historySize = std::max(HISTORY_SIZE, historyButton_->minimumSize().y);
+    historyHolder_->setPosition({MARGIN, height - MARGIN - historySize});
+    historyHolder_->setSize({historySize, historySize});
+    historyButton_->setSize({historySize, historySize});
     setHistoryScale(historyButton_->scale());
     hintMenu_->setPosition({WIDTH - MARGIN - HintMenu::SIZE.x, height - MARGIN - HintMenu::SIZE.y});
 }

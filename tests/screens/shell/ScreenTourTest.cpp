@@ -167,8 +167,10 @@ protected:
             } else {
                 continue;
             }
-            EXPECT_LE(shown.x, room.x + 0.5f) << where() << ": \"" << reading.text << "\"";
-            EXPECT_LE(shown.y, room.y + 0.5f) << where() << ": \"" << reading.text << "\"";
+            EXPECT_LE(shown.x, room.x + 0.5f) << where() << ": \"" << reading.text << "\" at "
+                                              << reading.screen.x << "," << reading.screen.y;
+            EXPECT_LE(shown.y, room.y + 0.5f) << where() << ": \"" << reading.text << "\" at "
+                                              << reading.screen.x << "," << reading.screen.y;
         }
     }
 };
@@ -194,20 +196,18 @@ const std::vector<TourStop>& ScreenTour::stops() {
         {"mapWinter", [](ScreenTour& t) { t.go("/journey/winter"); }},
         {"mapCastle", [](ScreenTour& t) { t.go("/journey/castle"); }},
         {"mapOcean", [](ScreenTour& t) { t.go("/journey/ocean"); }},
-        {"countdownLocked", [](ScreenTour& t) { t.go("/arcade/countdown"); }, 1.5, 0},
+        {"countdownLocked", [](ScreenTour& t) { t.go("/arcade/countdown"); }},
         {"gauntletUnlocked",
          [](ScreenTour& t) {
              t.services().profileStore.unlockMode("gauntlet");
              t.go("/arcade/gauntlet");
-         },
-         1.5, 0},
+         }},
         {"suddenDeathUnlocked",
          [](ScreenTour& t) {
              t.services().profileStore.unlockMode("suddenDeath");
              t.go("/arcade/suddenDeath");
-         },
-         1.5, 0},
-        {"levelPlaying", [](ScreenTour& t) { t.enterLevel(3); }, 1.5, 0},
+         }},
+        {"levelPlaying", [](ScreenTour& t) { t.enterLevel(3); }, 1.5, 1},
         {"levelCountdown", [](ScreenTour& t) { t.enterLevel(2, "countdown"); }},
         {"levelHintMenu",
          [](ScreenTour& t) {
@@ -216,7 +216,7 @@ const std::vector<TourStop>& ScreenTour::stops() {
              t.level().hintMenu()._on_Hints_pressed();
              t.seconds(0.5);
          },
-         1.5, 0},
+         1.5, 1},
         {"levelHistory",
          [](ScreenTour& t) {
              t.enterLevel(3);
