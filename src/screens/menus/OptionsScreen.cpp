@@ -34,7 +34,7 @@ std::string percent(double scale) {
 OptionsScreen::OptionsScreen(ScreenContext& context) : Screen(context) {
     Services& all = services();
     const AccessOptions& options = all.accessOptions;
-    emplace<HeadingPanel>("Options", "Easier to see and to play");
+    heading_ = &emplace<HeadingPanel>("Options", "Easier to see and to play");
 
     panel_ = &emplace<Panel>(menu_style::glass());
     rows_ = &panel_->emplace<VerticalBox>(50);
@@ -66,7 +66,7 @@ void OptionsScreen::layoutChildren() {
     rows_->setPosition({PANEL_PADDING, PANEL_PADDING});
     rows_->setSize({PANEL_WIDTH - 2 * PANEL_PADDING, rows_->minimumSize().y});
     panel_->setSize({PANEL_WIDTH, rows_->size().y + 2 * PANEL_PADDING});
-    panel_->setPosition({(WIDTH - PANEL_WIDTH) / 2, HeadingPanel::BOTTOM + 60});
+    panel_->setPosition({(WIDTH - PANEL_WIDTH) / 2, heading_->bottom() + 60});
     backButton_->setPosition(
         {(WIDTH - BUTTON_SIZE.x) / 2, height - menu_style::BOTTOM_MARGIN - BUTTON_SIZE.y});
 }

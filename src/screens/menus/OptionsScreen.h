@@ -8,6 +8,7 @@ namespace numbleap {
 
 class Button;
 class Checkbox;
+class HeadingPanel;
 class Panel;
 class ThemedButton;
 class VerticalBox;
@@ -35,6 +36,7 @@ private:
     Checkbox* palette_ = nullptr;
     std::vector<ThemedButton*> textSizes_;
     Button* backButton_ = nullptr;
+    HeadingPanel* heading_ = nullptr;
 };
 
 } // namespace numbleap

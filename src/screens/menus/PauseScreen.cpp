@@ -89,7 +89,7 @@ void PauseScreen::_on_Button_pressed(std::string_view type) {
 }
 
 void PauseScreen::layoutChildren() {
-    float y = HeadingPanel::BOTTOM + 140;
+    float y = heading_->bottom() + 140;
     for (ButtonWrapper* button : {back_, reset_, main_, settings_}) {
         if (!button->visible()) {
             continue;

@@ -8,6 +8,7 @@
 #include "ui/Panel.h"
 #include "ui/Slider.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -17,8 +18,14 @@ namespace {
 
 constexpr float WIDTH = 1080;
 constexpr float PANEL_WIDTH = 920;
-constexpr float PANEL_HEIGHT = 800;
-constexpr float ROW_HEIGHT = 240;
+constexpr float NAME_HEIGHT = 90;
+constexpr float NAME_WIDTH = 400;
+constexpr float VALUE_WIDTH = 300;
+// From a row's names to its slider, and from the slider to what comes next.
+constexpr float NAME_TO_SLIDER = 20;
+constexpr float SLIDER_HEIGHT = 90;
+constexpr float SLIDER_TO_NEXT = 40;
+constexpr float ROWS_TO_PROFILES = 60;
 constexpr float PANEL_PADDING = 60;
 constexpr Vec2 BUTTON_SIZE{640, 140};
 
@@ -26,20 +33,17 @@ constexpr Vec2 BUTTON_SIZE{640, 140};
 
 SettingsScreen::SettingsScreen(ScreenContext& context) : Screen(context) {
     Services& all = services();
-    emplace<HeadingPanel>("Settings", "Music, sound and players");
+    heading_ = &emplace<HeadingPanel>("Settings", "Music, sound and players");
 
     panel_ = &emplace<Panel>(menu_style::glass());
-    panel_->setSize({PANEL_WIDTH, PANEL_HEIGHT});
-    music_ = addVolumeRow("Music", 0, all.global.getMusicVolume());
+    music_ = addVolumeRow("Music", all.global.getMusicVolume());
     music_.slider->valueChanged.connect(*this,
                                         [this](double value) { _on_Slider_value_changed(value); });
-    sound_ = addVolumeRow("Sound", 1, all.global.getSoundVolume());
+    sound_ = addVolumeRow("Sound", all.global.getSoundVolume());
     sound_.slider->valueChanged.connect(
         *this, [this](double value) { _on_SoundSlider_value_changed(value); });
 
     profilesButton_ = &panel_->emplace<ThemedButton>(all.data, "Profiles", true);
-    profilesButton_->setPosition(
-        {(PANEL_WIDTH - BUTTON_SIZE.x) / 2, PANEL_PADDING + 2 * ROW_HEIGHT + 60});
     profilesButton_->setSize(BUTTON_SIZE);
     profilesButton_->pressed.connect(*this, [this] { _on_Profiles_pressed(); });
 
@@ -52,29 +56,38 @@ SettingsScreen::SettingsScreen(ScreenContext& context) : Screen(context) {
     backButton_->pressed.connect(*this, [this] { _on_Back_pressed(); });
 }
 
-SettingsScreen::VolumeRow SettingsScreen::addVolumeRow(const char* name, int row,
-                                                       std::int64_t volume) {
-    const float top = PANEL_PADDING + static_cast<float>(row) * ROW_HEIGHT;
+SettingsScreen::VolumeRow SettingsScreen::addVolumeRow(const char* name, std::int64_t volume) {
     VolumeRow made;
-    auto& label = panel_->emplace<Label>(name, FontStyle{"bold", 70});
-    label.setPosition({PANEL_PADDING, top});
-    label.setSize({400, 90});
-    label.setAlign(TextAlign::Left, VerticalAlign::Centre);
+    made.name = &panel_->emplace<Label>(name, FontStyle{"bold", 70});
+    made.name->setAlign(TextAlign::Left, VerticalAlign::Centre);
     made.value = &panel_->emplace<Label>("", FontStyle{"medium", 60}, menu_style::TEXT_SOFT);
-    made.value->setPosition({PANEL_WIDTH - PANEL_PADDING - 300, top});
-    made.value->setSize({300, 90});
     made.value->setAlign(TextAlign::Right, VerticalAlign::Centre);
     made.slider = &panel_->emplace<Slider>(0, MAX_VOLUME, 1);
-    made.slider->setPosition({PANEL_PADDING + Slider::KNOB_RADIUS, top + 110});
-    made.slider->setSize({PANEL_WIDTH - 2 * (PANEL_PADDING + Slider::KNOB_RADIUS), 90});
     made.slider->setValue(static_cast<double>(volume));
     showVolume(made, static_cast<int>(volume));
     return made;
 }
 
+// Larger text makes a row's names taller, and the panel with them.
+float SettingsScreen::placeRow(const VolumeRow& row, float top) {
+    const float namesHeight =
+        std::max({NAME_HEIGHT, row.name->minimumSize().y, row.value->minimumSize().y});
+    row.name->setPosition({PANEL_PADDING, top});
+    row.name->setSize({NAME_WIDTH, namesHeight});
+    row.value->setPosition({PANEL_WIDTH - PANEL_PADDING - VALUE_WIDTH, top});
+    row.value->setSize({VALUE_WIDTH, namesHeight});
+    const float sliderTop = top + namesHeight + NAME_TO_SLIDER;
+    row.slider->setPosition({PANEL_PADDING + Slider::KNOB_RADIUS, sliderTop});
+    row.slider->setSize({PANEL_WIDTH - 2 * (PANEL_PADDING + Slider::KNOB_RADIUS), SLIDER_HEIGHT});
+    return sliderTop + SLIDER_HEIGHT + SLIDER_TO_NEXT;
+}
+
 void SettingsScreen::layoutChildren() {
     const float height = size().y;
-    panel_->setPosition({(WIDTH - PANEL_WIDTH) / 2, HeadingPanel::BOTTOM + 60});
+    const float profilesTop = placeRow(sound_, placeRow(music_, PANEL_PADDING)) + ROWS_TO_PROFILES;
+    profilesButton_->setPosition({(PANEL_WIDTH - BUTTON_SIZE.x) / 2, profilesTop});
+    panel_->setSize({PANEL_WIDTH, profilesTop + BUTTON_SIZE.y + PANEL_PADDING});
+    panel_->setPosition({(WIDTH - PANEL_WIDTH) / 2, heading_->bottom() + 60});
     backButton_->setPosition(
         {(WIDTH - BUTTON_SIZE.x) / 2, height - menu_style::BOTTOM_MARGIN - BUTTON_SIZE.y});
     optionsButton_->setPosition(

@@ -8,6 +8,7 @@
 namespace numbleap {
 
 class Button;
+class HeadingPanel;
 class Label;
 class Panel;
 class Slider;
@@ -32,10 +33,13 @@ protected:
 private:
     // A volume's name, its step as text and its slider.
     struct VolumeRow {
+        Label* name = nullptr;
         Label* value = nullptr;
         Slider* slider = nullptr;
     };
-    VolumeRow addVolumeRow(const char* name, int row, std::int64_t volume);
+    VolumeRow addVolumeRow(const char* name, std::int64_t volume);
+    // Lays out a row from its top and gives the top of what comes after it.
+    static float placeRow(const VolumeRow& row, float top);
     static void showVolume(const VolumeRow& row, int volume);
 
     Panel* panel_ = nullptr;
@@ -45,6 +49,7 @@ private:
     // To the second page: less motion and text size.
     Button* optionsButton_ = nullptr;
     Button* backButton_ = nullptr;
+    HeadingPanel* heading_ = nullptr;
 };
 
 } // namespace numbleap

@@ -63,9 +63,9 @@ CreateProfileScreen::CreateProfileScreen(ScreenContext& context) : Screen(contex
     // beside the game must not reach it.
     setClipsChildren(true);
 
-    auto& heading = emplace<HeadingPanel>(isEdit_ ? "Welcome to Numbleap!" : "New Profile",
-                                          "Select a Profile Picture");
-    instruction_ = &heading.line();
+    heading_ = &emplace<HeadingPanel>(isEdit_ ? "Welcome to Numbleap!" : "New Profile",
+                                      "Select a Profile Picture");
+    instruction_ = &heading_->line();
     instruction_->setFontColor(WHITE);
 
     lowerPart_ = &emplace<Node>();
@@ -117,7 +117,7 @@ void CreateProfileScreen::buildDifficultyPanel(Node& panel) {
 
 void CreateProfileScreen::layoutChildren() {
     const float height = size().y;
-    const float top = HeadingPanel::BOTTOM + 40;
+    const float top = heading_->bottom() + 40;
     const float bottom = height - menu_style::BOTTOM_MARGIN - (isEdit_ ? 0 : CANCEL_SIZE.y + 40);
     const float spare = std::max(0.0f, bottom - top - lowerPart_->size().y);
     lowerPart_->setPosition({lowerPart_->position().x, top + spare / 2});

@@ -10,6 +10,7 @@
 namespace numbleap {
 
 class Button;
+class HeadingPanel;
 class Label;
 
 // Profile creation, in two steps that slide side by side: first a picture, then a difficulty.
@@ -51,6 +52,7 @@ private:
     Button* cancelButton_ = nullptr;
     AnimationId slide_ = 0;
     AnimationId fade_ = 0;
+    HeadingPanel* heading_ = nullptr;
 };
 
 } // namespace numbleap

@@ -20,7 +20,7 @@ constexpr float WIDTH = 1080;
 constexpr float CARD_GAP = 32;
 constexpr Vec2 BUTTON_SIZE{440, 130};
 constexpr float BUTTON_GAP = 40;
-constexpr float CARDS_TOP = HeadingPanel::BOTTOM + 50;
+constexpr float HEADING_TO_CARDS = 50;
 
 } // namespace
 
@@ -29,7 +29,7 @@ SelectProfileScreen::SelectProfileScreen(ScreenContext& context) : Screen(contex
     const Json& profiles = all.profileStore.getProfiles();
     const std::size_t current = all.profileStore.currentIndex();
 
-    emplace<HeadingPanel>("Profiles", "Who is playing?");
+    heading_ = &emplace<HeadingPanel>("Profiles", "Who is playing?");
 
     // A card for every profile but the one playing.
     std::vector<std::int64_t> others;
@@ -71,10 +71,11 @@ void SelectProfileScreen::layoutChildren() {
     backButton_->setPosition({pairLeft, buttonsTop});
     newProfileButton_->setPosition({pairLeft + BUTTON_SIZE.x + BUTTON_GAP, buttonsTop});
 
-    cards_->setPosition({0, CARDS_TOP});
-    cards_->setSize({WIDTH, std::max(0.0f, buttonsTop - BUTTON_GAP - CARDS_TOP)});
+    const float cardsTop = heading_->bottom() + HEADING_TO_CARDS;
+    cards_->setPosition({0, cardsTop});
+    cards_->setSize({WIDTH, std::max(0.0f, buttonsTop - BUTTON_GAP - cardsTop)});
     if (noOthers_ != nullptr) {
-        noOthers_->setPosition({90, CARDS_TOP + 120});
+        noOthers_->setPosition({90, cardsTop + 120});
         noOthers_->setSize({WIDTH - 180, 200});
     }
 }

@@ -7,6 +7,7 @@
 namespace numbleap {
 
 class Button;
+class HeadingPanel;
 class Label;
 class Scroller;
 
@@ -30,6 +31,7 @@ private:
     Label* noOthers_ = nullptr;
     Button* newProfileButton_ = nullptr;
     Button* backButton_ = nullptr;
+    HeadingPanel* heading_ = nullptr;
 };
 
 } // namespace numbleap

@@ -177,9 +177,9 @@ protected:
 
 const std::vector<TourStop>& ScreenTour::stops() {
     static const std::vector<TourStop> all{
-        {"title", [](ScreenTour&) {}, 1.5, 1},
-        {"settings", [](ScreenTour& t) { t.go("/settings"); }, 1.5, 1},
-        {"options", [](ScreenTour& t) { t.go("/options"); }, 1.5, 1.25},
+        {"title", [](ScreenTour&) {}},
+        {"settings", [](ScreenTour& t) { t.go("/settings"); }},
+        {"options", [](ScreenTour& t) { t.go("/options"); }},
         {"selectProfile",
          [](ScreenTour& t) {
              t.services().profileStore.newProfile(
@@ -254,8 +254,7 @@ const std::vector<TourStop>& ScreenTour::stops() {
          [](ScreenTour& t) {
              t.enterLevel(3);
              t.go("/pause", Json{{"type", "pauseLevel"}});
-         },
-         1.5, 1.25},
+         }},
         {"pauseMenu",
          [](ScreenTour& t) {
              t.go("/pause", Json{{"type", "menu"}});
