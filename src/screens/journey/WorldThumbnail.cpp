@@ -23,6 +23,10 @@ constexpr float CORNER = 34;
 constexpr float BAR_HEIGHT = 14;
 constexpr float LOCK_SIZE = 150;
 constexpr float DONE_SIZE = 86;
+constexpr float ROW_TOP = PADDING + PICTURE + 12;
+constexpr float ROW_HEIGHT = 70;
+constexpr float TEXT_INSET = 8;
+constexpr float NAME_SHARE = 0.68f;
 constexpr Color INK = progress_marks::INK;
 constexpr Color BAR_TRACK{0x1c, 0x2a, 0x3c, 0x40};
 constexpr Color VEIL{0x0b, 0x12, 0x20, 0x90};
@@ -49,7 +53,6 @@ WorldThumbnail::WorldThumbnail(ScreenContext& context, const WorldBase& world, S
     picture_->setImage(world.thumbnailPath);
     picture_->setFit(TextureView::Fit::Cover);
     name_->setAlign(TextAlign::Left, VerticalAlign::Centre);
-    count_->setAlign(TextAlign::Right, VerticalAlign::Centre);
     veil_->setPassesPointer(true);
     const bool locked = !context.services.worldStore.isWorldUnlocked(worldName_);
     veil_->setVisible(locked);
@@ -73,6 +76,21 @@ void WorldThumbnail::_on_Button_pressed() {
     context_.services.history.assign("/journey/" + worldName_);
 }
 
+bool WorldThumbnail::textsSideBySide() const {
+    return name_->minimumSize().x <= PICTURE * NAME_SHARE - TEXT_INSET &&
+           count_->minimumSize().x <= PICTURE * (1 - NAME_SHARE) - TEXT_INSET;
+}
+
+float WorldThumbnail::textsHeight() const {
+    const float name = std::max(ROW_HEIGHT, name_->minimumSize().y);
+    const float count = std::max(ROW_HEIGHT, count_->minimumSize().y);
+    return textsSideBySide() ? std::max(name, count) : name + count;
+}
+
+Vec2 WorldThumbnail::minimumSize() const {
+    return atLeastCustomMinimum({SIZE.x, SIZE.y + textsHeight() - ROW_HEIGHT});
+}
+
 void WorldThumbnail::layoutChildren() {
     picture_->setPosition({PADDING, PADDING});
     picture_->setSize({PICTURE, PICTURE});
@@ -82,11 +100,22 @@ void WorldThumbnail::layoutChildren() {
     lock_->setPosition({PADDING + (PICTURE - LOCK_SIZE) / 2, PADDING + (PICTURE - LOCK_SIZE) / 2});
     done_->setSize({DONE_SIZE, DONE_SIZE});
     done_->setPosition({PADDING + PICTURE - DONE_SIZE - 16, PADDING + 16});
-    const float rowTop = PADDING + PICTURE + 12;
-    name_->setPosition({PADDING + 8, rowTop});
-    name_->setSize({PICTURE * 0.68f, 70});
-    count_->setPosition({PADDING + PICTURE * 0.68f, rowTop});
-    count_->setSize({PICTURE * 0.32f - 8, 70});
+    // Under larger text the count goes under the name when they no longer fit side by side.
+    if (textsSideBySide()) {
+        const float height = textsHeight();
+        name_->setPosition({PADDING + TEXT_INSET, ROW_TOP});
+        name_->setSize({PICTURE * NAME_SHARE, height});
+        count_->setPosition({PADDING + PICTURE * NAME_SHARE, ROW_TOP});
+        count_->setSize({PICTURE * (1 - NAME_SHARE) - TEXT_INSET, height});
+        count_->setAlign(TextAlign::Right, VerticalAlign::Centre);
+    } else {
+        const float nameHeight = std::max(ROW_HEIGHT, name_->minimumSize().y);
+        name_->setPosition({PADDING + TEXT_INSET, ROW_TOP});
+        name_->setSize({PICTURE - 2 * TEXT_INSET, nameHeight});
+        count_->setPosition({PADDING + TEXT_INSET, ROW_TOP + nameHeight});
+        count_->setSize({PICTURE - 2 * TEXT_INSET, std::max(ROW_HEIGHT, count_->minimumSize().y)});
+        count_->setAlign(TextAlign::Left, VerticalAlign::Centre);
+    }
 }
 
 void WorldThumbnail::draw(Canvas& canvas) {

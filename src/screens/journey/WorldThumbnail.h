@@ -29,6 +29,8 @@ public:
     bool isComplete() const;
     const Label& nameLabel() const { return *name_; }
     const Label& countLabel() const { return *count_; }
+    // SIZE, taller when larger text puts the count under the name.
+    Vec2 minimumSize() const override;
 
     void _on_Button_pressed() override;
 
@@ -37,6 +39,10 @@ protected:
     void layoutChildren() override;
 
 private:
+    // Whether the name and the count fit side by side under the picture.
+    bool textsSideBySide() const;
+    float textsHeight() const;
+
     ScreenContext& context_;
     std::string worldName_;
     Color overlay_;

@@ -16,9 +16,9 @@ constexpr float TOP_MARGIN = 30;
 constexpr float BOTTOM_MARGIN = 80;
 constexpr float LEFT = (WIDTH - 2 * WorldThumbnail::SIZE.x - GAP) / 2;
 
-Vec2 cornerOf(std::size_t index) {
+Vec2 cornerOf(std::size_t index, float rowHeight) {
     return {LEFT + static_cast<float>(index % 2) * (WorldThumbnail::SIZE.x + GAP),
-            TOP_MARGIN + static_cast<float>(index / 2) * (WorldThumbnail::SIZE.y + GAP)};
+            TOP_MARGIN + static_cast<float>(index / 2) * (rowHeight + GAP)};
 }
 
 } // namespace
@@ -32,17 +32,28 @@ WorldsScreen::WorldsScreen(ScreenContext& context)
         if (world == nullptr) {
             continue;
         }
-        auto& thumbnail = content.emplace<WorldThumbnail>(context, *world, *scroller_);
-        thumbnail.setPosition(cornerOf(thumbnails_.size()));
-        thumbnails_.push_back(&thumbnail);
+        thumbnails_.push_back(&content.emplace<WorldThumbnail>(context, *world, *scroller_));
+    }
+}
+
+// Larger text makes the cards taller; every row takes the tallest card's height.
+void WorldsScreen::placeThumbnails() {
+    float rowHeight = WorldThumbnail::SIZE.y;
+    for (const WorldThumbnail* thumbnail : thumbnails_) {
+        rowHeight = std::max(rowHeight, thumbnail->minimumSize().y);
+    }
+    for (std::size_t i = 0; i < thumbnails_.size(); ++i) {
+        thumbnails_[i]->setPosition(cornerOf(i, rowHeight));
+        thumbnails_[i]->setSize({WorldThumbnail::SIZE.x, rowHeight});
     }
     const float bottom = thumbnails_.empty() ? 0
-                                             : cornerOf(thumbnails_.size() - 1).y +
-                                                   WorldThumbnail::SIZE.y + BOTTOM_MARGIN;
-    content.setSize({WIDTH, bottom});
+                                             : cornerOf(thumbnails_.size() - 1, rowHeight).y +
+                                                   rowHeight + BOTTOM_MARGIN;
+    scroller_->content().setSize({WIDTH, bottom});
 }
 
 void WorldsScreen::layoutChildren() {
+    placeThumbnails();
     scroller_->setPosition({0, HUD_HEIGHT});
     scroller_->setSize({size().x, std::max(0.0f, size().y - HUD_HEIGHT)});
     if (scrolledIntoView_ || size().y <= 0) {

@@ -23,6 +23,7 @@ protected:
     void layoutChildren() override;
 
 private:
+    void placeThumbnails();
     Scroller* scroller_;
     std::vector<WorldThumbnail*> thumbnails_;
     bool scrolledIntoView_ = false;

@@ -189,7 +189,7 @@ const std::vector<TourStop>& ScreenTour::stops() {
          },
          1.5, 1},
         {"createProfile", [](ScreenTour& t) { t.go("/createProfile"); }},
-        {"worlds", [](ScreenTour& t) { t.go("/journey"); }, 1.5, 1},
+        {"worlds", [](ScreenTour& t) { t.go("/journey"); }},
         {"mapGrassland", [](ScreenTour& t) { t.go("/journey/grassland"); }},
         {"mapLagoon", [](ScreenTour& t) { t.go("/journey/lagoon"); }},
         {"mapDesert", [](ScreenTour& t) { t.go("/journey/desert"); }},
