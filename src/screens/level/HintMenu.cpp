@@ -9,6 +9,7 @@
 #include "ui/Label.h"
 #include "ui/Panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -19,9 +20,16 @@ namespace {
 constexpr Vec2 BADGE_SIZE{54, 54};
 constexpr Color BADGE = WHITE;
 constexpr float BADGE_RIM = 4;
+// How far a badge stands out of its button's corner.
+constexpr float BADGE_OUT = 14;
 constexpr Color BADGE_TEXT{0x13, 0x1f, 0x3b, 255};
 constexpr const char* CLOSED_ICON = "lightbulb-o";
 constexpr const char* OPEN_ICON = "times";
+
+// A rim of the item's colour keeps the white badge apart from the white icon under it.
+BoxStyle badgeStyle(const std::string& item, float side) {
+    return BoxStyle{BADGE, side / 2, BADGE_RIM, ItemLook::of(item).color, WHITE};
+}
 
 } // namespace
 
@@ -31,17 +39,12 @@ HintMenu::HintMenu(ScreenContext& context) : services_(context.services) {
             emplace<RoundButton>(std::string(ItemLook::of(name).icon), ItemLook::of(name).color);
         button.setSize(ITEM_SIZE);
         button.setVisible(false);
-        // A rim of the item's colour keeps the white badge apart from the white icon under it.
-        auto& badge = button.emplace<Panel>(
-            BoxStyle{BADGE, BADGE_SIZE.x / 2, BADGE_RIM, ItemLook::of(name).color, WHITE});
+        auto& badge = button.emplace<Panel>(badgeStyle(name, BADGE_SIZE.x));
         badge.setPassesPointer(true);
-        badge.setPosition({ITEM_SIZE.x - BADGE_SIZE.x + 14, -14});
-        badge.setSize(BADGE_SIZE);
         auto& count = badge.emplace<Label>("0", FontStyle{"bold", 32}, BADGE_TEXT);
         count.setAlign(TextAlign::Centre, VerticalAlign::Centre);
-        count.setSize(BADGE_SIZE);
         button.pressed.connect(*this, [this, key = name] { _on_Item_pressed(key); });
-        items_.push_back({name, &button, &count});
+        items_.push_back({name, &button, &badge, &count});
     }
     toggle_ = &emplace<RoundButton>(CLOSED_ICON, theme::color(services_.data, "secondary", 0));
     toggle_->disc().setIconColor(ThemedButton::EMPHASIZED_TEXT);
@@ -103,6 +106,17 @@ void HintMenu::process(double /*dt*/) {
 void HintMenu::layoutChildren() {
     toggle_->setPosition({0, 0});
     toggle_->setSize(size());
+    // Larger text makes the badges larger, outwards: they keep clear of the icons.
+    for (const ItemButton& item : items_) {
+        const Vec2 count = item.count->minimumSize();
+        const float side = std::max({BADGE_SIZE.x, count.y, count.x + 2 * BADGE_RIM});
+        const float grown = side - BADGE_SIZE.x;
+        item.badge->setPosition({ITEM_SIZE.x - BADGE_SIZE.x + BADGE_OUT + grown / 2,
+                                 BADGE_SIZE.y - BADGE_OUT - side - grown / 2});
+        item.badge->setSize({side, side});
+        item.badge->setStyle(badgeStyle(item.name, side));
+        item.count->setSize({side, side});
+    }
     if (!expanded_) {
         for (ItemButton& item : items_) {
             if (!item.button->visible()) {

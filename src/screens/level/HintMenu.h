@@ -12,6 +12,7 @@
 namespace numbleap {
 
 class Label;
+class Panel;
 class RoundButton;
 
 // The hint menu by the wheel: a round "Hints" toggle that fans the three hint items out around
@@ -33,6 +34,7 @@ public:
     struct ItemButton {
         std::string name; // the item's key: "map", "compass" or "gps"
         RoundButton* button;
+        Panel* badge;
         Label* count;
     };
     const std::vector<ItemButton>& itemButtons() const { return items_; }

@@ -40,12 +40,18 @@ constexpr float MARGIN = 40;
 constexpr float BUTTON = 120;
 constexpr float TOP = 60;
 constexpr float STATS_TOP = 210;
+constexpr float TITLE_TO_STATS = 30;
 constexpr float CHIP_HEIGHT = 120;
 constexpr float CHIP_RADIUS = 60;
-constexpr float PROGRESS_TOP = 366;
+constexpr float CHIP_GAP = 24;
+constexpr float SIDE_CHIP = 280;
+constexpr float CHIP_ICON_WIDTH = 90;
+// Room after the text of the record's and the gems' chips, and of the clock's.
+constexpr float CHIP_END = 20;
+constexpr float CLOCK_END = 30;
+constexpr float CHIPS_TO_PROGRESS = 36;
 constexpr float PROGRESS_HEIGHT = 64;
 constexpr float PROGRESS_PLATE_MARGIN = 16;
-constexpr float TOP_BLOCK_BOTTOM = PROGRESS_TOP + PROGRESS_HEIGHT;
 constexpr Vec2 WHEEL_SIZE{720, 720};
 // From the bottom of the screen to the wheel's centre.
 constexpr float WHEEL_CENTRE_UP = 540;
@@ -53,6 +59,8 @@ constexpr float HISTORY_SIZE = 150;
 constexpr float ENCOURAGEMENT_GAP = 190;
 constexpr Vec2 ENCOURAGEMENT_SIZE{1000, 150};
 constexpr float GEM_ICON = 128;
+// How far the gem's picture reaches over the count's side of its chip.
+constexpr float GEM_OVERHANG = 20;
 constexpr const char* GEM_IMAGE = "ui/icons/gem-blue.png";
 
 const FontStyle TITLE_FONT{"bold", 70};
@@ -99,6 +107,8 @@ LevelScreen::LevelScreen(ScreenContext& context) : Screen(context) {
     pauseButton_ = &top_->emplace<RoundButton>("pause", BUTTON_GLASS);
     titleChip_ = &chip(*top_);
     title_ = &centredLabel(*top_, TITLE_FONT);
+    // Larger text may take a long title to a second line.
+    title_->setWrapping(true);
 
     recordChip_ = &chip(*top_);
     recordIcon_ = &recordChip_->emplace<IconLabel>("trophy", 50);
@@ -315,53 +325,59 @@ bool LevelScreen::isArcade() {
     return services().worldStore.getMode() != "journey";
 }
 
-void LevelScreen::layoutChildren() {
-    const float height = size().y;
-    for (Node* layer : {static_cast<Node*>(play_), top_, effects_}) {
-        layer->setSize(size());
+// Under larger text the chips grow taller and the record and gem chips wider, the clock's chip
+// taking what is left, then giving up what its text does not need when that is too little.
+float LevelScreen::placeStats(float top) {
+    const float chipHeight =
+        std::max({CHIP_HEIGHT, recordText_->minimumSize().y, stopwatch_->minimumSize().y,
+                  countdownTimer_->minimumSize().y, gauntletTimer_->minimumSize().y,
+                  gemCount_->minimumSize().y});
+    const float recordNeeds = CHIP_ICON_WIDTH + recordText_->minimumSize().x + CHIP_END;
+    const float gemNeeds = GEM_ICON - GEM_OVERHANG + gemCount_->minimumSize().x + CHIP_END;
+    float clockNeeds = 0;
+    for (const Label* clock :
+         {static_cast<const Label*>(stopwatch_), static_cast<const Label*>(countdownTimer_),
+          static_cast<const Label*>(gauntletTimer_)}) {
+        clockNeeds = std::max(clockNeeds, CHIP_ICON_WIDTH + clock->minimumSize().x + CLOCK_END);
     }
-
-    backButton_->setPosition({MARGIN, TOP});
-    backButton_->setSize({BUTTON, BUTTON});
-    pauseButton_->setPosition({WIDTH - MARGIN - BUTTON, TOP});
-    pauseButton_->setSize({BUTTON, BUTTON});
-    title_->setPosition({MARGIN + BUTTON + 20, TOP});
-    title_->setSize({WIDTH - 2 * (MARGIN + BUTTON + 20), BUTTON});
-    titleChip_->setPosition(title_->position());
-    titleChip_->setSize(title_->size());
-
-    // Record, clock and gems side by side.
-    const float gap = 24;
-    const float side = 280;
-    const float middle = WIDTH - 2 * MARGIN - 2 * side - 2 * gap;
-    const auto placeChip = [](Panel& panel, float x, float width) {
-        panel.setPosition({x, STATS_TOP});
-        panel.setSize({width, CHIP_HEIGHT});
+    const float row = WIDTH - 2 * MARGIN - 2 * CHIP_GAP;
+    float record = std::max(SIDE_CHIP, recordNeeds);
+    float gems = std::max(SIDE_CHIP, gemNeeds);
+    const float shortfall = clockNeeds - (row - record - gems);
+    if (shortfall > 0) {
+        const float fromGems = std::min(shortfall, std::max(0.0f, gems - gemNeeds));
+        gems -= fromGems;
+        record -= std::min(shortfall - fromGems, std::max(0.0f, record - recordNeeds));
+    }
+    const float middle = row - record - gems;
+    const auto placeChip = [top, chipHeight](Panel& panel, float x, float width) {
+        panel.setPosition({x, top});
+        panel.setSize({width, chipHeight});
     };
-    placeChip(*recordChip_, MARGIN, side);
-    placeChip(*clockChip_, MARGIN + side + gap, middle);
-    placeChip(*gemChip_, WIDTH - MARGIN - side, side);
-    const float iconWidth = 90;
+    placeChip(*recordChip_, MARGIN, record);
+    placeChip(*clockChip_, MARGIN + record + CHIP_GAP, middle);
+    placeChip(*gemChip_, WIDTH - MARGIN - gems, gems);
     recordIcon_->setPosition({20, 0});
-    recordIcon_->setSize({iconWidth, CHIP_HEIGHT});
-    recordText_->setPosition({iconWidth, 0});
-    recordText_->setSize({side - iconWidth - 20, CHIP_HEIGHT});
+    recordIcon_->setSize({CHIP_ICON_WIDTH, chipHeight});
+    recordText_->setPosition({CHIP_ICON_WIDTH, 0});
+    recordText_->setSize({record - CHIP_ICON_WIDTH - CHIP_END, chipHeight});
     clockIcon_->setPosition({24, 0});
-    clockIcon_->setSize({iconWidth, CHIP_HEIGHT});
+    clockIcon_->setSize({CHIP_ICON_WIDTH, chipHeight});
     for (Label* clock : {static_cast<Label*>(stopwatch_), static_cast<Label*>(countdownTimer_),
                          static_cast<Label*>(gauntletTimer_)}) {
-        clock->setPosition({iconWidth, 0});
-        clock->setSize({middle - iconWidth - 30, CHIP_HEIGHT});
+        clock->setPosition({CHIP_ICON_WIDTH, 0});
+        clock->setSize({middle - CHIP_ICON_WIDTH - CLOCK_END, chipHeight});
     }
     // The gem stands out of its chip a little, where the flying gems land.
-    gemIcon_->setPosition({WIDTH - MARGIN - side - 14, STATS_TOP + (CHIP_HEIGHT - GEM_ICON) / 2});
+    gemIcon_->setPosition({WIDTH - MARGIN - gems - 14, top + (chipHeight - GEM_ICON) / 2});
     gemIcon_->setSize({GEM_ICON, GEM_ICON});
-    gemCount_->setPosition({GEM_ICON - 20, 0});
-    gemCount_->setSize({side - GEM_ICON, CHIP_HEIGHT});
+    gemCount_->setPosition({GEM_ICON - GEM_OVERHANG, 0});
+    gemCount_->setSize({gems - GEM_ICON, chipHeight});
 
     // Larger text makes the progress row taller, about the same middle.
     const float progressHeight = std::max(PROGRESS_HEIGHT, progressLabel_->minimumSize().y);
-    const float progressTop = PROGRESS_TOP - (progressHeight - PROGRESS_HEIGHT) / 2;
+    const float progressTop =
+        top + chipHeight + CHIPS_TO_PROGRESS - (progressHeight - PROGRESS_HEIGHT) / 2;
     progressChip_->setPosition({MARGIN - PROGRESS_PLATE_MARGIN, progressTop});
     progressChip_->setSize({WIDTH - 2 * (MARGIN - PROGRESS_PLATE_MARGIN), progressHeight});
     progressIcon_->setPosition({MARGIN, progressTop});
@@ -373,6 +389,28 @@ void LevelScreen::layoutChildren() {
     progressBar_->setSize({WIDTH - MARGIN - labelWidth - barLeft - 20, barHeight});
     progressLabel_->setPosition({WIDTH - MARGIN - labelWidth, progressTop});
     progressLabel_->setSize({labelWidth, progressHeight});
+    return progressTop + progressHeight;
+}
+
+void LevelScreen::layoutChildren() {
+    const float height = size().y;
+    for (Node* layer : {static_cast<Node*>(play_), top_, effects_}) {
+        layer->setSize(size());
+    }
+
+    backButton_->setPosition({MARGIN, TOP});
+    backButton_->setSize({BUTTON, BUTTON});
+    pauseButton_->setPosition({WIDTH - MARGIN - BUTTON, TOP});
+    pauseButton_->setSize({BUTTON, BUTTON});
+    const float titleWidth = WIDTH - 2 * (MARGIN + BUTTON + 20);
+    title_->setSize({titleWidth, title_->size().y});
+    const float titleHeight = std::max(BUTTON, title_->minimumSize().y);
+    title_->setPosition({MARGIN + BUTTON + 20, TOP});
+    title_->setSize({titleWidth, titleHeight});
+    titleChip_->setPosition(title_->position());
+    titleChip_->setSize(title_->size());
+    const float topBlockBottom =
+        placeStats(std::max(STATS_TOP, TOP + titleHeight + TITLE_TO_STATS));
 
     // The wheel keeps to the bottom, where the thumb reaches; the equation takes the middle of
     // what is left above it, the encouragement the space between them.
@@ -380,7 +418,7 @@ void LevelScreen::layoutChildren() {
     wheel_->setSize(WHEEL_SIZE);
     wheel_->setPosition(wheelCentre - WHEEL_SIZE * 0.5f);
     const float plateTop = wheelCentre.y - WheelWidget::PLATE_RADIUS;
-    const float equationMiddle = TOP_BLOCK_BOTTOM + (plateTop - TOP_BLOCK_BOTTOM) * 0.42f;
+    const float equationMiddle = topBlockBottom + (plateTop - topBlockBottom) * 0.42f;
     const Vec2 equationSize = equation_->minimumSize();
     equation_->setSize(equationSize);
     equation_->setPosition({(WIDTH - equationSize.x) / 2, equationMiddle - equationSize.y / 2});

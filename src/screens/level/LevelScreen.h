@@ -99,6 +99,9 @@ protected:
     void layoutChildren() override;
 
 private:
+    // Lays out the record, clock and gem chips from top and the progress row under them; gives
+    // the bottom of the progress row.
+    float placeStats(float top);
     // Set-up, in its order.
     void subscribe();
     void showCurrentEquation(EquationWidget& widget);

@@ -207,7 +207,7 @@ const std::vector<TourStop>& ScreenTour::stops() {
              t.services().profileStore.unlockMode("suddenDeath");
              t.go("/arcade/suddenDeath");
          }},
-        {"levelPlaying", [](ScreenTour& t) { t.enterLevel(3); }, 1.5, 1},
+        {"levelPlaying", [](ScreenTour& t) { t.enterLevel(3); }},
         {"levelCountdown", [](ScreenTour& t) { t.enterLevel(2, "countdown"); }},
         {"levelHintMenu",
          [](ScreenTour& t) {
@@ -215,8 +215,7 @@ const std::vector<TourStop>& ScreenTour::stops() {
              t.enterLevel(3);
              t.level().hintMenu()._on_Hints_pressed();
              t.seconds(0.5);
-         },
-         1.5, 1},
+         }},
         {"levelHistory",
          [](ScreenTour& t) {
              t.enterLevel(3);
