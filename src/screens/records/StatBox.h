@@ -23,11 +23,17 @@ public:
     Label& title() { return *title_; }
     Label& subtitle() { return *subtitle_; }
     Label& value() { return *value_; }
+    // HEIGHT, or taller when larger text needs it; the title and the line wrap at the box's width.
+    Vec2 minimumSize() const override;
 
 protected:
     void layoutChildren() override;
 
 private:
+    float valueHeight() const;
+    float titleHeight() const;
+    float subtitleHeight() const;
+
     Label* value_;
     Label* title_;
     Label* subtitle_;

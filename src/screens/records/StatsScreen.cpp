@@ -22,6 +22,7 @@ constexpr float LIST_TOP = Screen::HUD_HEIGHT + 20;
 constexpr float PANEL_GAP = 40;
 constexpr float PADDING = 30;
 constexpr float HEADING_HEIGHT = 110;
+constexpr float HEADING_TOP = 10;
 constexpr float ROW_TITLE_HEIGHT = 64;
 constexpr float BOX_GAP = 20;
 constexpr float ROW_GAP = 30;
@@ -36,42 +37,27 @@ double percentOf(double part, double total) {
 } // namespace
 
 StatsScreen::StatsScreen(ScreenContext& context) : Screen(context), list_(&emplace<Scroller>()) {
-    float y = 0;
-    Panel& equations = addPanel("Equations", y);
-    float inner = addRow(equations, "Speed", HEADING_HEIGHT,
-                         {{"averageTime", "Average", "seconds each"},
-                          {"total", "Total", "answered"},
-                          {"fastest", "Fastest", "seconds"}});
-    inner = addRow(
-        equations, "Streaks", inner,
-        {{"averageStreak", "Average", "in a row"}, {"longestStreak", "Longest", "in a row"}});
-    auto& answers =
-        equations.emplace<Label>("Right and wrong", menu_style::SUBHEADING, menu_style::TEXT_SOFT);
-    answers.setPosition({PADDING, inner});
-    answers.setSize({INNER_WIDTH, ROW_TITLE_HEIGHT});
-    chart_ = &equations.emplace<Chart>(services().data);
-    chart_->setPosition({PADDING, inner + ROW_TITLE_HEIGHT});
-    chart_->setSize({INNER_WIDTH, CHART_HEIGHT});
-    equations.setSize({COLUMN_WIDTH, inner + ROW_TITLE_HEIGHT + CHART_HEIGHT + PADDING});
-    y += equations.size().y + PANEL_GAP;
+    // Sections are built in place and kept by reference while their parts are added.
+    sections_.reserve(3);
+    Section& equations = addPanel("Equations");
+    addRow(equations, "Speed",
+           {{"averageTime", "Average", "seconds each"},
+            {"total", "Total", "answered"},
+            {"fastest", "Fastest", "seconds"}});
+    addRow(equations, "Streaks",
+           {{"averageStreak", "Average", "in a row"}, {"longestStreak", "Longest", "in a row"}});
+    addTitle(equations, "Right and wrong");
+    chart_ = &equations.panel->emplace<Chart>(services().data);
+    equations.parts.push_back({.title = nullptr, .boxes = {}, .chart = chart_});
 
-    Panel& gems = addPanel("Gems", y);
-    inner = addRow(gems, "", HEADING_HEIGHT,
-                   {{"gemsCurrent", "Current", "earned less spent"},
-                    {"gemsEarned", "Earned", "all told"},
-                    {"gemsSpent", "Spent", "in the store"}});
-    gems.setSize({COLUMN_WIDTH, inner});
-    y += gems.size().y + PANEL_GAP;
-
-    Panel& hints = addPanel("Hints", y);
-    inner = addRow(
-        hints, "", HEADING_HEIGHT,
-        {{"hintsUsed", "Used", "maps, compasses, GPS"}, {"hintRate", "Rate", "per equation"}});
-    hints.setSize({COLUMN_WIDTH, inner});
+    addRow(addPanel("Gems"), "",
+           {{"gemsCurrent", "Current", "earned less spent"},
+            {"gemsEarned", "Earned", "all told"},
+            {"gemsSpent", "Spent", "in the store"}});
+    addRow(addPanel("Hints"), "",
+           {{"hintsUsed", "Used", "maps, compasses, GPS"}, {"hintRate", "Rate", "per equation"}});
     // Room under the last panel, so that the list scrolls it clear of the screen's edge.
-    auto& end = list_->content().emplace<Node>();
-    end.setPosition({0, y + hints.size().y});
-    end.setSize({COLUMN_WIDTH, PANEL_GAP});
+    end_ = &list_->content().emplace<Node>();
 }
 
 void StatsScreen::enterTree() {
@@ -80,37 +66,75 @@ void StatsScreen::enterTree() {
     fillIn();
 }
 
-Panel& StatsScreen::addPanel(std::string_view heading, float y) {
+StatsScreen::Section& StatsScreen::addPanel(std::string_view heading) {
     auto& panel = list_->content().emplace<Panel>(menu_style::glass());
     panel.setPassesPointer(true);
-    panel.setPosition({0, y});
     auto& label = panel.emplace<Label>(std::string(heading), FontStyle{"bold", 64});
     label.setAlign(TextAlign::Left, VerticalAlign::Centre);
-    label.setPosition({PADDING, 10});
-    label.setSize({INNER_WIDTH, HEADING_HEIGHT - 10});
-    return panel;
+    return sections_.emplace_back(Section{&panel, &label, {}});
 }
 
-float StatsScreen::addRow(Panel& panel, std::string_view title, float y,
-                          std::initializer_list<FigureBox> boxes) {
+void StatsScreen::addTitle(Section& section, std::string_view title) {
+    auto& label = section.panel->emplace<Label>(std::string(title), menu_style::SUBHEADING,
+                                                menu_style::TEXT_SOFT);
+    section.parts.push_back({.title = &label, .boxes = {}, .chart = nullptr});
+}
+
+void StatsScreen::addRow(Section& section, std::string_view title,
+                         std::initializer_list<FigureBox> boxes) {
     if (!title.empty()) {
-        auto& label =
-            panel.emplace<Label>(std::string(title), menu_style::SUBHEADING, menu_style::TEXT_SOFT);
-        label.setPosition({PADDING, y});
-        label.setSize({INNER_WIDTH, ROW_TITLE_HEIGHT});
-        y += ROW_TITLE_HEIGHT;
+        addTitle(section, title);
     }
-    const auto count = static_cast<float>(boxes.size());
-    const float width = (INNER_WIDTH - BOX_GAP * (count - 1)) / count;
-    float x = PADDING;
+    Part row;
     for (const FigureBox& figure : boxes) {
-        auto& box = panel.emplace<StatBox>(std::string(figure.title), std::string(figure.subtitle));
-        box.setPosition({x, y});
-        box.setSize({width, StatBox::HEIGHT});
+        auto& box = section.panel->emplace<StatBox>(std::string(figure.title),
+                                                    std::string(figure.subtitle));
         boxes_.emplace(std::string(figure.name), &box);
-        x += width + BOX_GAP;
+        row.boxes.push_back(&box);
     }
-    return y + StatBox::HEIGHT + ROW_GAP;
+    section.parts.push_back(std::move(row));
+}
+
+void StatsScreen::placeSections() {
+    float y = 0;
+    for (const Section& section : sections_) {
+        section.panel->setPosition({0, y});
+        const float headingHeight =
+            std::max(HEADING_HEIGHT, HEADING_TOP + section.heading->minimumSize().y);
+        section.heading->setPosition({PADDING, HEADING_TOP});
+        section.heading->setSize({INNER_WIDTH, headingHeight - HEADING_TOP});
+        float inner = headingHeight;
+        for (const Part& part : section.parts) {
+            if (part.title != nullptr) {
+                const float height = std::max(ROW_TITLE_HEIGHT, part.title->minimumSize().y);
+                part.title->setPosition({PADDING, inner});
+                part.title->setSize({INNER_WIDTH, height});
+                inner += height;
+            } else if (part.chart != nullptr) {
+                part.chart->setPosition({PADDING, inner});
+                part.chart->setSize({INNER_WIDTH, CHART_HEIGHT});
+                inner += CHART_HEIGHT + PADDING;
+            } else {
+                const auto count = static_cast<float>(part.boxes.size());
+                const float width = (INNER_WIDTH - BOX_GAP * (count - 1)) / count;
+                float height = StatBox::HEIGHT;
+                for (const StatBox* box : part.boxes) {
+                    height = std::max(height, box->minimumSize().y);
+                }
+                float x = PADDING;
+                for (StatBox* box : part.boxes) {
+                    box->setPosition({x, inner});
+                    box->setSize({width, height});
+                    x += width + BOX_GAP;
+                }
+                inner += height + ROW_GAP;
+            }
+        }
+        section.panel->setSize({COLUMN_WIDTH, inner});
+        y += inner + PANEL_GAP;
+    }
+    end_->setPosition({0, y - PANEL_GAP});
+    end_->setSize({COLUMN_WIDTH, PANEL_GAP});
 }
 
 StatBox& StatsScreen::box(std::string_view name) {
@@ -153,6 +177,7 @@ void StatsScreen::fillIn() {
 }
 
 void StatsScreen::layoutChildren() {
+    placeSections();
     list_->setPosition({(WIDTH - COLUMN_WIDTH) / 2, LIST_TOP});
     list_->setSize({COLUMN_WIDTH, std::max(0.0f, size().y - LIST_TOP)});
 }

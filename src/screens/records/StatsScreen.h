@@ -6,10 +6,12 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace numbleap {
 
 class Chart;
+class Label;
 class Node;
 class Panel;
 class Scroller;
@@ -39,14 +41,29 @@ private:
         std::string_view title;
         std::string_view subtitle;
     };
-    // A panel with a heading at y in the column; its rows are added below it.
-    Panel& addPanel(std::string_view heading, float y);
-    // A titled row of boxes in the panel at y; gives the y under it.
-    float addRow(Panel& panel, std::string_view title, float y,
-                 std::initializer_list<FigureBox> boxes);
+    // One part of a panel, from the top down: a row's title, a row of boxes or the pie.
+    struct Part {
+        Label* title = nullptr;
+        std::vector<StatBox*> boxes;
+        Chart* chart = nullptr;
+    };
+    struct Section {
+        Panel* panel;
+        Label* heading;
+        std::vector<Part> parts;
+    };
+    // A panel with a heading at the end of the column; its rows are added below it.
+    Section& addPanel(std::string_view heading);
+    // A row of boxes, under its title unless that is empty, at the end of the section.
+    void addRow(Section& section, std::string_view title, std::initializer_list<FigureBox> boxes);
+    void addTitle(Section& section, std::string_view title);
+    // Stacks the panels and their parts, each as tall as its texts need.
+    void placeSections();
     void fillIn();
 
     Scroller* list_;
+    std::vector<Section> sections_;
+    Node* end_ = nullptr;
     Chart* chart_ = nullptr;
     std::map<std::string, StatBox*, std::less<>> boxes_;
 };

@@ -281,7 +281,7 @@ const std::vector<TourStop>& ScreenTour::stops() {
              t.seconds(0.5);
          },
          1.5, 1},
-        {"statistics", [](ScreenTour& t) { t.go("/stats"); }, 1.5, 1},
+        {"statistics", [](ScreenTour& t) { t.go("/stats"); }},
     };
     return all;
 }
