@@ -41,6 +41,12 @@ private:
     void showBackground();
     // Narrower by the mark before it.
     float titleWidth() const;
+    // The side column of progress and reward, wider and taller under larger text, and the text
+    // column beside it.
+    float sideWidth() const;
+    float progressHeight() const;
+    float rewardHeight() const;
+    float textWidth() const;
 
     bool achieved_;
     Label* title_;

@@ -272,15 +272,14 @@ const std::vector<TourStop>& ScreenTour::stops() {
              t.seconds(0.5);
          },
          1.5, 1},
-        {"achievementsToEarn", [](ScreenTour& t) { t.go("/achievements"); }, 1.5, 1},
+        {"achievementsToEarn", [](ScreenTour& t) { t.go("/achievements"); }},
         {"achievementsEarned",
          [](ScreenTour& t) {
              t.services().achievementsStore.achieveAchievement("Streaky");
              t.go("/achievements");
              t.tapOn(t.page<AchievementsScreen>().completeTab());
              t.seconds(0.5);
-         },
-         1.5, 1},
+         }},
         {"statistics", [](ScreenTour& t) { t.go("/stats"); }},
     };
     return all;
