@@ -10,6 +10,7 @@ namespace numbleap {
 class Button;
 class Label;
 class Panel;
+class Scroller;
 class StoreItemCard;
 class StorePopup;
 
@@ -33,6 +34,8 @@ protected:
 private:
     void refreshCards();
 
+    // Larger text may make the shelf taller than the screen: it scrolls.
+    Scroller* shelf_;
     // Glass under the heading and its line, which would not read on the background alone.
     Panel* headingPlate_;
     Label* heading_;

@@ -262,8 +262,7 @@ const std::vector<TourStop>& ScreenTour::stops() {
          [](ScreenTour& t) {
              t.services().profileStore.updateGems(300);
              t.go("/store");
-         },
-         1.5, 1},
+         }},
         {"storePopup",
          [](ScreenTour& t) {
              t.services().profileStore.updateGems(300);
