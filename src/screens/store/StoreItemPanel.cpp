@@ -28,6 +28,8 @@ constexpr float PRICE_TOP = 560;
 constexpr float PRICE_HEIGHT = 90;
 constexpr float OWNED_HEIGHT = 70;
 constexpr float BUTTONS_BELOW = 60;
+constexpr float TOTAL_HEIGHT = 54;
+constexpr float BUTTON_TO_TOTAL = 8;
 
 const Json& itemOf(const Data& data, const std::string& name) {
     return valueUnder(data.buyables, name);
@@ -123,12 +125,18 @@ StoreItemPanel::Stack StoreItemPanel::stack() const {
     stack.ownedHeight = std::max(OWNED_HEIGHT, owned_->minimumSize().y);
     stack.buttonsTop =
         std::max(SIZE.y - BUTTON_SIZE.y - BUTTONS_BELOW, stack.ownedTop + stack.ownedHeight + 20);
+    stack.totalsHeight = TOTAL_HEIGHT;
+    for (const QuantityButton& entry : buttons_) {
+        stack.totalsHeight = std::max(stack.totalsHeight, entry.total->minimumSize().y);
+    }
     return stack;
 }
 
 Vec2 StoreItemPanel::minimumSize() const {
+    const Stack parts = stack();
     return atLeastCustomMinimum(
-        {SIZE.x, std::max(SIZE.y, stack().buttonsTop + BUTTON_SIZE.y + BUTTONS_BELOW)});
+        {SIZE.x, std::max(SIZE.y, parts.buttonsTop + BUTTON_SIZE.y + BUTTONS_BELOW +
+                                      parts.totalsHeight - TOTAL_HEIGHT)});
 }
 
 void StoreItemPanel::layoutChildren() {
@@ -165,10 +173,11 @@ void StoreItemPanel::layoutChildren() {
         const QuantityButton& entry = buttons_[i];
         const float totalWidth = entry.total->minimumSize().x;
         const float totalLeft = x + (BUTTON_SIZE.x - totalWidth - 8 - SMALL_GEM) / 2;
-        const float totalTop = buttonsTop + BUTTON_SIZE.y + 8;
+        const float totalTop = buttonsTop + BUTTON_SIZE.y + BUTTON_TO_TOTAL;
         entry.total->setPosition({totalLeft, totalTop});
-        entry.total->setSize({totalWidth, 54});
-        entry.totalGem->setPosition({totalLeft + totalWidth + 8, totalTop + (54 - SMALL_GEM) / 2});
+        entry.total->setSize({totalWidth, parts.totalsHeight});
+        entry.totalGem->setPosition(
+            {totalLeft + totalWidth + 8, totalTop + (parts.totalsHeight - SMALL_GEM) / 2});
         entry.totalGem->setSize({SMALL_GEM, SMALL_GEM});
     }
 }

@@ -70,6 +70,8 @@ private:
         float ownedTop = 0;
         float ownedHeight = 0;
         float buttonsTop = 0;
+        // The totals under the quantity buttons.
+        float totalsHeight = 0;
     };
     Stack stack() const;
     Services& services_;

@@ -269,8 +269,7 @@ const std::vector<TourStop>& ScreenTour::stops() {
              t.go("/store");
              t.page<StoreScreen>().showPopup("map");
              t.seconds(0.5);
-         },
-         1.5, 1},
+         }},
         {"achievementsToEarn", [](ScreenTour& t) { t.go("/achievements"); }},
         {"achievementsEarned",
          [](ScreenTour& t) {
