@@ -6,8 +6,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace numbleap {
+
+class Label;
 
 // A card of profile selection: the profile's picture, creation date, difficulty and journey
 // progress. Pressing it picks the profile.
@@ -22,6 +25,8 @@ public:
     Signal<std::int64_t> select;
 
     std::int64_t index() const { return index_; }
+    // WIDTH by HEIGHT, taller when larger text needs more lines for the details.
+    Vec2 minimumSize() const override;
     // The texts a card shows for a profile, top to bottom.
     static std::string createdText(const Json& profile);
     static std::string difficultyText(const Json& profile);
@@ -29,9 +34,13 @@ public:
 
 protected:
     void draw(Canvas& canvas) override;
+    void layoutChildren() override;
 
 private:
+    float detailHeight(const Label& detail) const;
+
     std::int64_t index_;
+    std::vector<Label*> details_;
 };
 
 } // namespace numbleap

@@ -39,13 +39,10 @@ SelectProfileScreen::SelectProfileScreen(ScreenContext& context) : Screen(contex
         }
     }
     cards_ = &emplace<Scroller>();
-    const std::vector<Vec2> corners =
-        rowsOfThree(others.size(), {ProfileInfo::WIDTH, ProfileInfo::HEIGHT}, CARD_GAP, WIDTH);
-    for (std::size_t slot = 0; slot < others.size(); ++slot) {
-        const std::int64_t index = others[slot];
+    for (const std::int64_t index : others) {
         auto& card = cards_->content().emplace<ProfileInfo>(
             index, profiles[static_cast<std::size_t>(index)]);
-        card.setPosition(corners[slot]);
+        profileCards_.push_back(&card);
         card.select.connect(*this, [this](std::int64_t idx) { _on_ProfileInfo_select(idx); });
         cards_->scrollEvent.connect(card, [&card](bool scrolling) { card.setDisabled(scrolling); });
     }
@@ -72,6 +69,17 @@ void SelectProfileScreen::layoutChildren() {
     newProfileButton_->setPosition({pairLeft + BUTTON_SIZE.x + BUTTON_GAP, buttonsTop});
 
     const float cardsTop = heading_->bottom() + HEADING_TO_CARDS;
+    // Larger text makes the cards taller; every card takes the tallest one's height.
+    float cardHeight = ProfileInfo::HEIGHT;
+    for (const ProfileInfo* card : profileCards_) {
+        cardHeight = std::max(cardHeight, card->minimumSize().y);
+    }
+    const std::vector<Vec2> corners =
+        rowsOfThree(profileCards_.size(), {ProfileInfo::WIDTH, cardHeight}, CARD_GAP, WIDTH);
+    for (std::size_t slot = 0; slot < profileCards_.size(); ++slot) {
+        profileCards_[slot]->setPosition(corners[slot]);
+        profileCards_[slot]->setSize({ProfileInfo::WIDTH, cardHeight});
+    }
     cards_->setPosition({0, cardsTop});
     cards_->setSize({WIDTH, std::max(0.0f, buttonsTop - BUTTON_GAP - cardsTop)});
     if (noOthers_ != nullptr) {

@@ -3,12 +3,14 @@
 #include "screens/shell/Screen.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace numbleap {
 
 class Button;
 class HeadingPanel;
 class Label;
+class ProfileInfo;
 class Scroller;
 
 // Profile selection: a card for every profile but the current one; pressing a card makes that
@@ -28,6 +30,7 @@ private:
     void _on_ProfileInfo_select(std::int64_t idx);
 
     Scroller* cards_ = nullptr;
+    std::vector<ProfileInfo*> profileCards_;
     Label* noOthers_ = nullptr;
     Button* newProfileButton_ = nullptr;
     Button* backButton_ = nullptr;

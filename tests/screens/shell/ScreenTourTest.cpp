@@ -186,8 +186,7 @@ const std::vector<TourStop>& ScreenTour::stops() {
                  Json{{"avatar", "badger"}, {"difficulty", "easy"}, {"created", "2 January 2026"}});
              t.go("/settings");
              t.go("/selectProfile");
-         },
-         1.5, 1},
+         }},
         {"createProfile", [](ScreenTour& t) { t.go("/createProfile"); }},
         {"worlds", [](ScreenTour& t) { t.go("/journey"); }},
         {"mapGrassland", [](ScreenTour& t) { t.go("/journey/grassland"); }},
