@@ -12,6 +12,7 @@
 #include "ui/Panel.h"
 #include "ui/VerticalBox.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -20,7 +21,7 @@ namespace numbleap {
 namespace {
 
 constexpr float HEADING_HEIGHT = 120;
-constexpr float LIST_TOP = HEADING_HEIGHT + 30;
+constexpr float HEADING_TO_LIST = 30;
 
 } // namespace
 
@@ -152,14 +153,17 @@ void SolvedEquationList::scrollToEnd() {
 }
 
 void SolvedEquationList::layoutChildren() {
+    // Larger text makes the heading taller and the list starts lower.
+    const float headingHeight = std::max(HEADING_HEIGHT, heading_->minimumSize().y);
+    const float listTop = headingHeight + HEADING_TO_LIST;
     heading_->setPosition({0, 0});
-    heading_->setSize({size().x, HEADING_HEIGHT});
-    scroller_->setPosition({0, LIST_TOP});
-    scroller_->setSize({size().x, size().y - LIST_TOP});
+    heading_->setSize({size().x, headingHeight});
+    scroller_->setPosition({0, listTop});
+    scroller_->setSize({size().x, size().y - listTop});
     rows_->setSize({size().x, rows_->minimumSize().y});
-    noticeIcon_->setPosition({0, LIST_TOP + 80});
+    noticeIcon_->setPosition({0, listTop + 80});
     noticeIcon_->setSize({size().x, 200});
-    notice_->setPosition({40, LIST_TOP + 320});
+    notice_->setPosition({40, listTop + 320});
     notice_->setSize({size().x - 80, notice_->minimumSize().y});
 }
 

@@ -6,6 +6,8 @@
 #include "ui/Panel.h"
 #include "ui/VerticalBox.h"
 
+#include <algorithm>
+
 namespace numbleap {
 
 namespace {
@@ -16,6 +18,9 @@ constexpr float INDEX_WIDTH = 90;
 constexpr float ANSWER_GAP = 6;
 constexpr float BOTTOM_PADDING = 14;
 constexpr float TICK_WIDTH = 70;
+constexpr float TEXT_GAP = 10;
+// The insight starts a little above the line's box, whose text sits in its middle.
+constexpr float INSIGHT_RISE = 8;
 
 std::string otherAnswers(std::size_t count) {
     if (count == 0) {
@@ -40,6 +45,8 @@ SolvedLine::SolvedLine(int number, std::string line, std::optional<std::vector<s
     line_->setAlign(TextAlign::Left, VerticalAlign::Centre);
     insight_->setAlign(TextAlign::Left, VerticalAlign::Centre);
     insight_->setVisible(others_.has_value());
+    insight_->setWrapping(true);
+    insight_->setSize({textWidth(), INSIGHT_HEIGHT});
     answers_->setVisible(false);
     if (others_) {
         const std::vector<std::string>& all = *others_;
@@ -90,10 +97,23 @@ std::vector<std::string> SolvedLine::shownAnswers() const {
     return texts;
 }
 
+float SolvedLine::lineHeight() const {
+    return std::max({LINE_HEIGHT, line_->minimumSize().y, number_->minimumSize().y});
+}
+
+float SolvedLine::insightHeight() const {
+    return std::max(INSIGHT_HEIGHT, insight_->minimumSize().y);
+}
+
+float SolvedLine::textWidth() const {
+    return width_ - INDEX_WIDTH - TEXT_GAP - TICK_WIDTH - 2 * TEXT_GAP;
+}
+
+// Larger text makes the line and its insight taller; the insight wraps.
 Vec2 SolvedLine::minimumSize() const {
-    float height = LINE_HEIGHT;
+    float height = lineHeight();
     if (others_) {
-        height += INSIGHT_HEIGHT;
+        height += insightHeight();
     }
     if (expanded_) {
         height += answers_->minimumSize().y;
@@ -103,17 +123,18 @@ Vec2 SolvedLine::minimumSize() const {
 
 void SolvedLine::layoutChildren() {
     background_->setSize(size());
-    number_->setSize({INDEX_WIDTH, LINE_HEIGHT});
-    const float textLeft = INDEX_WIDTH + 10;
-    const float textWidth = size().x - textLeft - TICK_WIDTH - 20;
-    tick_->setPosition({size().x - TICK_WIDTH - 10, 0});
-    tick_->setSize({TICK_WIDTH, LINE_HEIGHT});
+    const float top = lineHeight();
+    number_->setSize({INDEX_WIDTH, top});
+    const float textLeft = INDEX_WIDTH + TEXT_GAP;
+    const float width = textWidth();
+    tick_->setPosition({size().x - TICK_WIDTH - TEXT_GAP, 0});
+    tick_->setSize({TICK_WIDTH, top});
     line_->setPosition({textLeft, 0});
-    line_->setSize({textWidth, LINE_HEIGHT});
-    insight_->setPosition({textLeft, LINE_HEIGHT - 8});
-    insight_->setSize({textWidth, INSIGHT_HEIGHT});
-    answers_->setPosition({textLeft, LINE_HEIGHT + INSIGHT_HEIGHT});
-    answers_->setSize({textWidth, answers_->minimumSize().y});
+    line_->setSize({width, top});
+    insight_->setPosition({textLeft, top - INSIGHT_RISE});
+    insight_->setSize({width, insightHeight()});
+    answers_->setPosition({textLeft, top + insightHeight()});
+    answers_->setSize({width, answers_->minimumSize().y});
 }
 
 } // namespace numbleap

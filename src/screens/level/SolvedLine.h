@@ -44,6 +44,10 @@ protected:
     void layoutChildren() override;
 
 private:
+    float lineHeight() const;
+    float insightHeight() const;
+    float textWidth() const;
+
     std::optional<std::vector<std::string>> others_;
     bool expanded_ = false;
     float width_;

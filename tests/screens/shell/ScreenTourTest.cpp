@@ -221,8 +221,7 @@ const std::vector<TourStop>& ScreenTour::stops() {
              answerRight(t.services());
              t.level().levelPopup()._show("History", "");
              t.seconds(0.5);
-         },
-         1.5, 1},
+         }},
         {"levelHintExplanation",
          [](ScreenTour& t) {
              t.enterLevel(3);
