@@ -71,6 +71,12 @@ public:
         services().history.assign(path, std::move(data));
         seconds(BackgroundLayers::FADE_SECONDS + 0.1);
     }
+    // The toasts of the way there go by; over the screen's top, they would take its taps.
+    void waitForToasts() {
+        for (int wait = 0; wait < 20 && !findAll<Toast>(tree().topLayer()).empty(); ++wait) {
+            seconds(0.5);
+        }
+    }
     template <typename ScreenType> ScreenType& page() {
         auto* found = dynamic_cast<ScreenType*>(shell().pageArea().children().back().get());
         EXPECT_NE(found, nullptr);
@@ -273,6 +279,7 @@ const std::vector<TourStop>& ScreenTour::stops() {
          [](ScreenTour& t) {
              t.services().achievementsStore.achieveAchievement("Streaky");
              t.go("/achievements");
+             t.waitForToasts();
              t.tapOn(t.page<AchievementsScreen>().completeTab());
              t.seconds(0.5);
          }},
@@ -283,10 +290,7 @@ const std::vector<TourStop>& ScreenTour::stops() {
 
 TEST_P(ScreenTour, EveryTextReadsAndFits) {
     stop().enter(*this);
-    // The toasts of the way there go by.
-    for (int wait = 0; wait < 20 && !findAll<Toast>(tree().topLayer()).empty(); ++wait) {
-        seconds(0.5);
-    }
+    waitForToasts();
     seconds(0.5);
     std::ostringstream name;
     name << "tour-" << stop().name << "-text" << std::lround(std::get<1>(GetParam()) * 100) << "-"
