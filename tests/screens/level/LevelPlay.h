@@ -11,7 +11,7 @@ namespace numbleap::test {
 // Gives the current profile what the profile gate asks for, and a difficulty.
 inline void completeProfile(Services& services) {
     Json& profile = services.profileStore.getCurrentProfile();
-    profile["avatar"] = "cat";
+    profile["avatar"] = "leopard";
     profile["difficulty"] = "beginner";
     profile["created"] = "1 January 2026";
     services.profileStore.save();

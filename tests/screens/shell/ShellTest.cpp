@@ -32,7 +32,7 @@ protected:
     // Gives the current profile what the profile creation screen asks for.
     void completeProfile() {
         Json& profile = services().profileStore.getCurrentProfile();
-        profile["avatar"] = "cat";
+        profile["avatar"] = "leopard";
         profile["difficulty"] = "easy";
         profile["created"] = "1 January 2026";
         services().profileStore.save();
