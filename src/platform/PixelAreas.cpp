@@ -62,6 +62,11 @@ bool meet(const SDL_Rect& a, const SDL_Rect& b) {
            b.y <= a.y + a.h;
 }
 
+bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 std::vector<SDL_Rect> joined(std::vector<SDL_Rect> areas, std::size_t most) {
     if (areas.size() > MAX_AREAS_JOINED) {
         SDL_Rect all{};

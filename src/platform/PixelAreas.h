@@ -14,6 +14,8 @@ SDL_Rect overlap(const SDL_Rect& a, const SDL_Rect& b);
 SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b);
 // Whether the rectangles overlap or share a side; never for an empty one.
 bool meet(const SDL_Rect& a, const SDL_Rect& b);
+// Whether every pixel of inner lies in outer.
+bool holds(const SDL_Rect& outer, const SDL_Rect& inner);
 // The whole pixels around [left, right) x [top, bottom) and margin more on every side, within
 // limit; all of limit when a coordinate is not a number.
 SDL_Rect pixelsAround(float left, float top, float right, float bottom, int margin,

@@ -359,8 +359,7 @@ std::vector<SDL_Rect> RecordedFrame::widenedForScaledCopies(std::vector<SDL_Rect
         for (SDL_Rect& area : areas) {
             for (std::size_t i = first; i < last; ++i) {
                 const SDL_Rect& reach = reach_[i];
-                if (scaled(calls_[i]) && !isEmpty(overlap(reach, area)) &&
-                    !sameRect(unite(reach, area), area)) {
+                if (scaled(calls_[i]) && !isEmpty(overlap(reach, area)) && !holds(area, reach)) {
                     area = unite(reach, area);
                     grown = true;
                 }

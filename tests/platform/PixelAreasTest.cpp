@@ -6,11 +6,6 @@
 namespace numbleap {
 namespace {
 
-bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
 bool sameRects(const std::vector<SDL_Rect>& a, const std::vector<SDL_Rect>& b) {
     if (a.size() != b.size()) {
         return false;

@@ -1,5 +1,7 @@
 #include "platform/RecordedFrame.h"
 
+#include "platform/PixelAreas.h"
+
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -13,11 +15,6 @@ constexpr SDL_Rect OUTPUT{0, 0, 200, 100};
 constexpr int ROUNDING = 4;
 constexpr Color GREY{90, 90, 90, 255};
 constexpr Color RED{200, 30, 30, 255};
-
-bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
 
 SDL_Rect widened(const SDL_Rect& r) {
     return {r.x - ROUNDING, r.y - ROUNDING, r.w + 2 * ROUNDING, r.h + 2 * ROUNDING};
